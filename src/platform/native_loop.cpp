@@ -1,0 +1,53 @@
+#include "platform/native_loop.h"
+
+#include <gtk/gtk.h>
+#include <wx/dialog.h>
+#include <wx/menu.h>
+
+namespace corvisto::platform {
+namespace {
+
+struct ConditionSource : GSource {
+  bool (*condition)();
+  void (*action)();
+};
+
+gboolean is_ready(GSource* source) { return static_cast<ConditionSource*>(source)->condition(); }
+
+}  // namespace
+
+bool native_events_pending() { return g_main_context_pending(nullptr); }
+
+bool loop_runs_in_other_thread() {
+  if (!g_main_context_acquire(nullptr)) return true;
+  g_main_context_release(nullptr);
+  return false;
+}
+
+void run_in_loop_when(bool (*condition)(), void (*action)()) {
+  static GSourceFuncs functions{
+      .prepare = [](GSource* source, int*) { return is_ready(source); },
+      .check = is_ready,
+      .dispatch = [](GSource* source, GSourceFunc, void*) -> gboolean {
+        static_cast<ConditionSource*>(source)->action();
+        return G_SOURCE_CONTINUE;
+      },
+  };
+  auto* const source = static_cast<ConditionSource*>(g_source_new(&functions, sizeof(ConditionSource)));
+  source->condition = condition;
+  source->action = action;
+  g_source_attach(source, nullptr);
+}
+
+void cancel_modal(wxDialog& dialog) {
+  if (dialog.IsModal()) {
+    dialog.EndModal(wxID_CANCEL);
+  } else if (GtkWidget* widget = dialog.GetHandle();
+             widget && GTK_IS_DIALOG(widget) && gtk_widget_get_visible(widget)) {
+    gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
+  }
+}
+
+void cancel_popup(wxMenu& menu) { gtk_menu_shell_cancel(GTK_MENU_SHELL(menu.m_menu)); }
+
+}  // namespace corvisto::platform

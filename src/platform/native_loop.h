@@ -1,0 +1,21 @@
+// GTK's event loops.
+#pragma once
+
+class wxDialog;
+class wxMenu;
+
+namespace corvisto::platform {
+
+bool native_events_pending();
+
+bool loop_runs_in_other_thread();
+
+// Has every loop run `action` whenever it wakes, be it for a signal alone, and finds `condition` true.
+void run_in_loop_when(bool (*condition)(), void (*action)());
+
+// Ends the modal loop of a dialog, native ones included, as if the user had cancelled it.
+void cancel_modal(wxDialog& dialog);
+
+void cancel_popup(wxMenu& menu);
+
+}  // namespace corvisto::platform

@@ -1,0 +1,36 @@
+#include "platform/native_window.h"
+
+#include <wx/mdi.h>
+#include <wx/notebook.h>
+#include <wx/statbox.h>
+#include <wx/toolbar.h>
+
+// X11's macros collide with the toolkit's names, so its headers come last.
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+namespace corvisto::platform {
+
+unsigned long native_window_id(wxWindow& window) {
+  GtkWidget* const widget = window.GetHandle();
+  if (!widget || !gtk_widget_is_toplevel(gtk_widget_get_toplevel(widget))) return 0;
+  gtk_widget_realize(widget);
+  // GTK 3 gives a child no X window of its own, and forcing one on it breaks its drawing.
+  GdkWindow* const drawable = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
+  return drawable && GDK_IS_X11_WINDOW(drawable) ? gdk_x11_window_get_xid(drawable) : 0;
+}
+
+bool can_hold_children(const wxWindow& window) {
+  if (dynamic_cast<const wxMDIClientWindow*>(&window)) return false;  // It takes any child for an MDI frame.
+  return window.m_wxwindow || dynamic_cast<const wxNotebook*>(&window) || dynamic_cast<const wxToolBar*>(&window) ||
+         dynamic_cast<const wxStaticBox*>(&window);
+}
+
+void set_owner(wxWindow& top_level, wxWindow* owner) {
+  GtkWidget* const widget = top_level.GetHandle();
+  if (!widget) return;
+  GtkWidget* const owner_widget = owner && owner->GetHandle() ? gtk_widget_get_toplevel(owner->GetHandle()) : nullptr;
+  gtk_window_set_transient_for(GTK_WINDOW(widget), GTK_IS_WINDOW(owner_widget) ? GTK_WINDOW(owner_widget) : nullptr);
+}
+
+}  // namespace corvisto::platform

@@ -1,0 +1,17 @@
+// What GTK and X11 know about a window.
+#pragma once
+
+class wxWindow;
+
+namespace corvisto::platform {
+
+// The id of the X window that the window is drawn in; 0 without X11 or without a native window.
+unsigned long native_window_id(wxWindow& window);
+
+// False for a native control, on which the toolkit would crash while it adds a child.
+bool can_hold_children(const wxWindow& window);
+
+// Tells the window manager whom a top-level window belongs to; null for nobody.
+void set_owner(wxWindow& top_level, wxWindow* owner);
+
+}  // namespace corvisto::platform

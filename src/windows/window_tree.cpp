@@ -1,0 +1,100 @@
+#include "windows/window_tree.h"
+
+#include <wx/bookctrl.h>
+#include <wx/mdi.h>
+#include <wx/splitter.h>
+
+#include "core/binding/binding.h"
+#include "platform/native_window.h"
+
+namespace corvisto {
+namespace {
+
+wxWindow* the_shelter = nullptr;
+
+// The toolkit classes that hold nothing but what a script or a resource puts into them.
+bool is_plain_container(const wxWindow& window) {
+  constexpr const wchar_t* names[] = {L"wxFrame",     L"wxMDIParentFrame", L"wxMDIChildFrame", L"wxDialog",
+                                      L"wxPanel",     L"wxScrolledWindow", L"wxNotebook",      L"wxSplitterWindow",
+                                      L"wxStaticBox", L"wxToolBar",        L"wxWindow"};
+  const std::wstring_view name = window.GetClassInfo()->GetClassName();
+  return std::ranges::find(names, name) != std::end(names);
+}
+
+bool is_within(const wxWindow* window, const wxWindow& ancestor) {
+  while (window && window != &ancestor) window = window->GetParent();
+  return window;
+}
+
+// Whether the parent keeps a pointer to the window beside the one in its list of children.
+bool has_role_in_parent(wxWindow& window) {
+  wxWindow* const parent = window.GetParent();
+  if (auto* book = dynamic_cast<wxBookCtrlBase*>(parent)) return book->FindPage(&window) != wxNOT_FOUND;
+  if (auto* splitter = dynamic_cast<wxSplitterWindow*>(parent)) {
+    return splitter->GetWindow1() == &window || splitter->GetWindow2() == &window;
+  }
+  if (auto* frame = dynamic_cast<wxFrame*>(parent)) {
+    return frame->GetToolBar() == &window || frame->GetStatusBar() == &window;
+  }
+  auto* const bar = dynamic_cast<wxToolBar*>(parent);
+  return bar && bar->FindControl(window.GetId()) == &window;
+}
+
+// The toolkit's Reparent would put the window inside its new parent.
+void change_owner(wxWindow& top_level, wxWindow* parent) {
+  if (top_level.GetParent()) top_level.GetParent()->RemoveChild(&top_level);
+  if (parent) parent->wxWindow::AddChild(&top_level);
+  platform::set_owner(top_level, parent);
+}
+
+}  // namespace
+
+wxWindow& shelter() {
+  if (!the_shelter) {
+    the_shelter = new wxFrame(nullptr, wxID_ANY, "");
+    wxTopLevelWindows.DeleteObject(the_shelter);  // It must not keep the main loop running.
+  }
+  return *the_shelter;
+}
+
+wxWindow* parent_of(const wxWindow& window) { return window.GetParent() == the_shelter ? nullptr : window.GetParent(); }
+
+bool is_inner_part(const wxWindow& window) {
+  if (!self_of(&window).is_nil() || window.IsTopLevel() || !parent_of(window)) return false;
+  const wxWindow& parent = *window.GetParent();
+  if (auto* mdi_parent = dynamic_cast<const wxMDIParentFrame*>(&parent))
+    return mdi_parent->GetClientWindow() == &window;
+  return !is_plain_container(parent) || is_inner_part(parent);
+}
+
+bool reparent(wxWindow& window, wxWindow* parent) {
+  if (parent == parent_of(window)) return false;
+  refuse_unless(!is_within(parent, window), "a window cannot be put inside itself");
+  if (window.IsTopLevel()) {
+    change_owner(window, parent);
+    return true;
+  }
+
+  const bool is_fixed = is_inner_part(window) || has_role_in_parent(window) || dynamic_cast<wxMDIChildFrame*>(&window);
+  refuse_unless(!is_fixed, "the window's parent cannot do without it");
+  refuse_unless(!parent || platform::can_hold_children(*parent), "the new parent cannot hold children");
+  return window.Reparent(parent ? parent : &shelter());
+}
+
+bool destroy(wxWindow& window) {
+  refuse_unless(!is_inner_part(window), "the window's parent cannot do without it");
+  if (window.IsTopLevel() && window.GetHandle()) return window.Destroy();
+  destroy_window(window);
+  return true;
+}
+
+wxWindow* find_window(wxWindow* root, const std::function<bool(const wxWindow&)>& matches) {
+  if (root && has_ended(root)) return nullptr;
+  if (root && matches(*root)) return root;
+  for (wxWindow* child : root ? root->GetChildren() : wxTopLevelWindows) {
+    if (wxWindow* found = find_window(child, matches)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace corvisto

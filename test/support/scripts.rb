@@ -1,0 +1,36 @@
+# frozen_string_literal: true
+
+# Runs Ruby code in a process of its own, for whatever ends a process or can happen only once in it.
+module Scripts
+  Outcome = Struct.new(:out, :err, :status)
+
+  WITH_FRAME = %(app = Wx::App.new; frame = Wx::Frame.new(nil, -1, "script")\n)
+
+  # The script starts with the module loaded and, unless `bare`, with the variables `app` and `frame`.
+  def run_script(source, bare: false, environment: {})
+    source = WITH_FRAME + source unless bare
+    Open3.popen3(environment, RbConfig.ruby, "-rwxCorvisto", "-e", source) do |input, *outputs, process|
+      input.close
+      readers = outputs.map { |output| Thread.new { output.read } }
+      unless process.join(Desktop::TIME_LIMIT * 3)
+        Process.kill(:KILL, process.pid)
+        readers.each(&:join)
+        flunk "the script did not finish:\n#{source}"
+      end
+      Outcome.new(*readers.map(&:value), process.value)
+    end
+  end
+
+  # The script prints exactly `expected`, nothing on standard error, and exits with `status`.
+  def assert_script_prints(expected, source, status: 0, **options)
+    outcome = run_script(source, **options)
+    assert_equal [expected, "", status], [outcome.out, outcome.err, outcome.status.exitstatus]
+  end
+
+  # The script ends in a fatal error that it cannot rescue.
+  def assert_fatal(message, source)
+    outcome = run_script("begin\n#{source}\nrescue Exception\nputs 'rescued'\nend")
+    assert_equal ["", 1], [outcome.out, outcome.status.exitstatus], outcome.err
+    assert_includes outcome.err, "#{message} (fatal)"
+  end
+end

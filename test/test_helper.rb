@@ -1,0 +1,73 @@
+# frozen_string_literal: true
+
+require "minitest/autorun"
+require "open3"
+require "stringio"
+require "wxCorvisto"
+require "support/desktop"
+require "support/scripts"
+
+$stdout.sync = true
+
+# The base of every test. It provides an application and a frame, and fails a test that leaves anything on
+# $stderr: that is where failed checks and the exceptions of blocks go.
+class WxTest < Minitest::Test
+  include Desktop
+  include Scripts
+
+  APP = Wx::App.new
+  SANITIZED = ENV.key?("ASAN_OPTIONS")
+
+  def before_setup
+    super
+    GcPressure.restart if defined?(GcPressure)
+    @top_level_windows = []
+    $stderr = StringIO.new
+  end
+
+  def after_teardown
+    @top_level_windows.each { |window| window.destroy unless ended?(window) }
+    Wx.yield
+    assert_empty $stderr.string, "unexpected output on $stderr"
+  ensure
+    $stderr = STDERR
+    super
+  end
+
+  # This test's frame; hidden until it is passed to `show`.
+  def frame = @frame ||= new_frame
+
+  def new_frame(klass = Wx::Frame, title: name, size: Wx::Size.new(400, 300))
+    closed_afterwards(klass.new(nil, -1, title, Wx::Point.new(100, 100), size))
+  end
+
+  def closed_afterwards(window) = window.tap { @top_level_windows << window }
+
+  def ended?(window)
+    window.GetClassInfo
+    false
+  rescue RuntimeError
+    true
+  end
+
+  # A Point, Size or Rect as an Array.
+  def numbers(value) = value.is_a?(Wx::Rect) ? [value.x, value.y, value.width, value.height] : [value.x, value.y]
+
+  def collect_garbage
+    GC.start
+    GC.compact
+  end
+
+  # The block uses a wrapper whose object has ended.
+  def assert_ended(&)
+    assert_match(/has ended/, assert_raises(RuntimeError, &).message)
+  end
+
+  # The block's call fails a check: it warns and gives `failure_value`.
+  def assert_refused(failure_value = nil)
+    result = nil
+    _, warnings = capture_io { result = yield }
+    assert_match(/warning: /, warnings)
+    assert_equal [failure_value], [result]
+  end
+end

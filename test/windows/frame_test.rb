@@ -1,0 +1,55 @@
+# frozen_string_literal: true
+
+require "test_helper"
+
+class FrameTest < WxTest
+  def test_defaults_and_the_title_on_screen
+    assert_equal ["frame", Wx::DEFAULT_FRAME_STYLE], [frame.get_name, frame.get_window_style_flag]
+    assert_equal [nil, nil, nil], [frame.get_menu_bar, frame.get_status_bar, frame.get_tool_bar]
+    show.set_title("Grüße")
+    assert_eventually("Grüße\n".b) { xdotool("getwindowname", frame.get_hwnd) }
+  end
+
+  def test_window_states
+    show.maximize(true)
+    assert_eventually([true, 1280]) { [frame.is_maximized, frame.get_size.x] }
+    assert frame.show_full_screen(true)
+    assert_eventually([1280, 1024]) { numbers(frame.get_client_size) }
+    frame.iconize(true)
+    wait_until { frame.is_iconized }
+  end
+
+  def test_on_size_does_the_default_layout
+    only_child = Wx::Window.new(frame, -1)
+    frame.evt_size { |event| frame.on_size(event) }
+    frame.send_size_event
+    assert_equal numbers(frame.get_client_size), numbers(only_child.get_size)
+  end
+
+  def test_mdi_children
+    parent = new_frame(Wx::MDIParentFrame)
+    first, second = %w[first second].map { |title| Wx::MDIChildFrame.new(parent, -1, title) }
+    show(parent)
+    first.activate
+    assert_eventually(first) { parent.get_active_child }
+    parent.activate_next
+    assert_eventually(second) { parent.get_active_child }
+
+    clicked = false
+    second.evt_left_down { clicked = second.close }
+    click(painted(second))
+    wait_until { clicked }
+    assert ended?(second)
+    assert_eventually(first) { parent.get_active_child }
+    assert_refused(false) { parent.get_client_window.destroy }
+    assert_raises(TypeError) { Wx::MDIChildFrame.new(frame, -1, "") }
+  end
+
+  def test_a_client_window_is_created_once
+    parent = new_frame(Wx::MDIParentFrame)
+    client = parent.on_create_client
+    assert client.create_client(parent)
+    assert_same parent, client.get_parent
+    assert_refused(false) { Wx::MDIClientWindow.new(parent).create_client(parent) }
+  end
+end

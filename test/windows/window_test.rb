@@ -1,0 +1,100 @@
+# frozen_string_literal: true
+
+require "test_helper"
+
+class WindowTest < WxTest
+  def child(parent = frame, id = -1) = Wx::Window.new(parent, id, Wx::Point.new(10, 20), Wx::Size.new(100, 50))
+
+  def test_a_child_needs_a_parent
+    assert_raises(TypeError) { Wx::Window.new(nil, -1) }
+  end
+
+  def test_geometry
+    child # An only child would be stretched.
+    window = child
+    {
+      -> { window.move_xy(1, 2) } => [1, 2, 100, 50],
+      -> { window.set_size_xy(30, 40) } => [1, 2, 30, 40],
+      -> { window.set_size_rect(Wx::Rect.new(5, 6, 7, 8)) } => [5, 6, 7, 8],
+      -> { window.set_dimensions(-1, 9, 20, 10) } => [5, 9, 20, 10],
+      -> { window.set_client_size(Wx::Size.new(60, 70)) } => [5, 9, 60, 70],
+      -> { window.center(Wx::HORIZONTAL) } => [(frame.get_client_size.x - 60) / 2, 9, 60, 70]
+    }.each do |change, rect|
+      assert_nil change.call
+      assert_equal rect, numbers(window.get_rect)
+    end
+    window.get_size.set(1, 1)
+    assert_equal [60, 70], numbers(window.get_size)
+  end
+
+  def test_a_child_is_centred_on_the_screen
+    child
+    window = child
+    show
+    window.centre_on_screen
+    assert_eventually([640, 512]) { screen_position(window) }
+  end
+
+  def test_virtual_size_keeps_within_its_hints
+    window = child
+    window.set_virtual_size_hints(200, 300, 400, -1)
+    assert_equal [200, 300], numbers(window.get_virtual_size)
+    window.set_virtual_size_wh(900, 900)
+    assert_equal [400, 900], numbers(window.get_virtual_size)
+  end
+
+  def test_titles_names_and_the_finders
+    window = child(child, 77)
+    window.set_title("a title")
+    window.set_name("a name")
+    window.set_help_text("help")
+    assert_equal ["a title", "a title", "help"], [window.get_title, window.get_label, window.get_help_text]
+
+    [frame.find_window_by_id(77), frame.find_window_by_name("a name"), Wx::Window.find_window_by_label("a title"),
+     Wx::Window.find_window_by_name("a title", frame)].each do |found|
+      assert_equal [Wx::Window, 77], [found.class, found.get_id]
+      refute_same window, found
+    end
+    assert_nil Wx::Window.find_window_by_id(77, new_frame)
+    assert_equal %w[wxWindow wxFrame], [window, frame].map { _1.GetClassInfo.get_class_name }
+  end
+
+  def test_changing_parents
+    outer = child
+    inner = child(outer)
+    assert_same frame, inner.get_grand_parent
+    assert_refused(false) { outer.reparent(inner) }
+
+    outer.remove_child(inner)
+    outer.destroy
+    assert_nil inner.get_parent
+    frame.add_child(inner)
+    assert_same frame, inner.get_parent
+
+    owned = new_frame
+    assert owned.reparent(show)
+    assert_includes tool("xprop", "-id", show(owned).get_hwnd, "WM_TRANSIENT_FOR"), frame.get_handle.to_s(16)
+  end
+
+  def test_focus_and_capture
+    first = child
+    second = child
+    show
+    second.set_focus
+    assert_eventually(second) { Wx::Window.find_focus }
+
+    [first, second].each(&:capture_mouse)
+    assert_same second, Wx::Window.get_capture
+    assert_refused { first.release_mouse }
+    first.destroy
+    assert_nil Wx::Window.get_capture
+  end
+
+  def test_make_modal_disables_the_other_frames
+    other = new_frame
+    frame.make_modal(true)
+    assert_equal [true, false], [frame.is_enabled, other.is_enabled]
+    frame.make_modal(false)
+    assert other.is_enabled
+  end
+end
