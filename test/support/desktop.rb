@@ -3,18 +3,21 @@
 # What a person does at the screen: waiting, looking, clicking and typing.
 module Desktop
   TIME_LIMIT = 20
+  DOUBLE_CLICK_TIME = 0.45
   # The sanitizer is for the module, not for the programs that a test runs.
   TOOL_ENVIRONMENT = { "LD_PRELOAD" => nil }.freeze
 
+  singleton_class.attr_accessor :last_click
+
   # Processes events until the block gives a true value, and returns that.
   def wait_until(what = "the condition")
-    deadline = Process.clock_gettime(Process::CLOCK_MONOTONIC) + TIME_LIMIT
+    deadline = now + TIME_LIMIT
     loop do
       Wx.yield
       result = yield
       return result if result
 
-      flunk "timed out waiting for #{what}" if Process.clock_gettime(Process::CLOCK_MONOTONIC) > deadline
+      flunk "timed out waiting for #{what}" if now > deadline
       sleep 0.005
     end
   end
@@ -59,7 +62,10 @@ module Desktop
   def point_at(...) = xdotool("mousemove", *screen_position(...))
 
   def click(window, x = nil, y = nil, button: 1, times: 1)
-    xdotool("mousemove", *screen_position(window, x, y), "click", "--repeat", times, "--delay", 20, button)
+    position = screen_position(window, x, y)
+    keep_from_last_click(position)
+    xdotool("mousemove", *position, "click", "--repeat", times, "--delay", 20, button)
+    Desktop.last_click = [position, now]
   end
 
   def press(*keys) = xdotool("key", *keys)
@@ -73,6 +79,16 @@ module Desktop
   end
 
   private
+
+  def now = Process.clock_gettime(Process::CLOCK_MONOTONIC)
+
+  # GTK would join two separate clicks on one spot into a double click.
+  def keep_from_last_click(position)
+    last_position, time = Desktop.last_click
+    return unless last_position&.zip(position)&.all? { |a, b| (a - b).abs < 10 }
+
+    sleep [time + DOUBLE_CLICK_TIME - now, 0].max
+  end
 
   # The toolkit learns the size of the decorations only after the window is mapped, and then resizes it.
   def settled?(window)
