@@ -6,6 +6,7 @@ require "stringio"
 require "wxCorvisto"
 require "support/desktop"
 require "support/scripts"
+require "support/without_log_boxes"
 
 $stdout.sync = true
 
@@ -56,6 +57,16 @@ class WxTest < Minitest::Test
   def collect_garbage
     GC.start
     GC.compact
+  end
+
+  # The text that the toolkit logs during the block. At any other time its messages are dropped.
+  def logged
+    text = Wx::TextCtrl.new(new_frame, -1, "", Wx::DEFAULT_POSITION, Wx::DEFAULT_SIZE, Wx::TE_MULTILINE)
+    Wx::Log.set_active_target(Wx::LogTextCtrl.new(text))
+    yield
+    text.get_value
+  ensure
+    Wx::Log.set_active_target(nil)
   end
 
   # The block uses a wrapper whose object has ended.

@@ -7,7 +7,9 @@ module Scripts
   WITH_FRAME = %(app = Wx::App.new; frame = Wx::Frame.new(nil, -1, "script")\n)
 
   # The script starts with the module loaded and, unless `bare`, with the variables `app` and `frame`.
-  def run_script(source, bare: false, environment: {})
+  # With `log_boxes: false` the toolkit's messages are dropped, as they are in the tests' own process.
+  def run_script(source, bare: false, log_boxes: true, environment: {})
+    source = %(require "support/without_log_boxes"\n#{source}) unless log_boxes
     source = WITH_FRAME + source unless bare
     Open3.popen3(environment, RbConfig.ruby, "-rwxCorvisto", "-e", source) do |input, *outputs, process|
       input.close
