@@ -7,9 +7,7 @@
 #include "windows/window_tree.h"
 
 namespace corvisto {
-namespace {
 
-// On a text entry the toolkit has no label; its text takes that place.
 wxString title_of(const wxWindow& window) {
   if (auto* top_level = dynamic_cast<const wxTopLevelWindow*>(&window)) return top_level->GetTitle();
   auto* const entry = dynamic_cast<const wxTextEntry*>(&window);
@@ -21,6 +19,8 @@ void set_title(wxWindow& window, const wxString& title) {
   auto* const entry = dynamic_cast<wxTextEntry*>(&window);
   entry ? entry->ChangeValue(title) : window.SetLabel(title);
 }
+
+namespace {
 
 wxWindow* find_by_id(int id, wxWindow* root) {
   return find_window(root, [=](const wxWindow& window) { return window.GetId() == id; });

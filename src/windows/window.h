@@ -10,4 +10,8 @@ void define_window_appearance(Generated<wxWindow> klass);
 void define_window_input(Generated<wxWindow> klass);
 void define_window_layout(Generated<wxWindow> klass);
 
+// A window's title or label. On a text entry the toolkit has neither; its text takes that place.
+wxString title_of(const wxWindow& window);
+void set_title(wxWindow& window, const wxString& title);
+
 }  // namespace corvisto
