@@ -5,6 +5,7 @@ require "open3"
 require "stringio"
 require "wxCorvisto"
 require "support/desktop"
+require "support/modals"
 require "support/scripts"
 require "support/without_log_boxes"
 
@@ -14,6 +15,7 @@ $stdout.sync = true
 # $stderr: that is where failed checks and the exceptions of blocks go.
 class WxTest < Minitest::Test
   include Desktop
+  include Modals
   include Scripts
 
   APP = Wx::App.new

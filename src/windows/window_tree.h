@@ -20,6 +20,13 @@ bool is_inner_part(const wxWindow& window);
 // False if `parent`, which may be null, is the window's parent already. Refuses what would break the tree.
 bool reparent(wxWindow& window, wxWindow* parent);
 
+// For a new ready-made dialog. The toolkit passes over a parent that is not on the screen and picks another.
+template <class Dialog>
+Dialog* owned_by(wxWindow& parent, Dialog* dialog) {
+  reparent(*dialog, &parent);
+  return dialog;
+}
+
 // Destroys a child now, and a top-level window at idle time.
 bool destroy(wxWindow& window);
 

@@ -1,0 +1,55 @@
+# frozen_string_literal: true
+
+# Answers modal dialogs, whose calls do not return until somebody does.
+#
+#   answering("Return") { Wx.message_box("Saved") }
+#   answering(-> { type "Ada" }, "Return") { Wx.get_text_from_user("Name?") }
+module Modals
+  # Gives the result of the block, which must open a modal dialog. Once that is active, the steps run under its
+  # event loop, one after the other: a String is a key to press, and anything else is called. A step that fails an
+  # assertion ends the dialog, and so does running out of time.
+  def answering(*steps)
+    earlier = active_modal
+    deadline = now + Desktop::TIME_LIMIT
+    started = false
+    result = while_idle(lambda do
+      flunk "timed out waiting for a modal dialog to #{started ? 'end' : 'appear'}" if now > deadline
+      started ||= ![nil, earlier].include?(active_modal)
+      take_step(steps.shift) if started
+    end) { yield }
+    assert_empty steps, "the dialog ended before these steps"
+    result
+  end
+
+  # The X id of the active window if that is modal.
+  def active_modal
+    id = xdotool("getactivewindow").to_i
+    id if id.positive? && tool("xprop", "-id", id, "_NET_WM_STATE").include?("_MODAL")
+  end
+
+  def active_title = xdotool("getactivewindow", "getwindowname").chomp.force_encoding("UTF-8")
+
+  private
+
+  def take_step(step) = step.is_a?(String) ? press(step) : step&.call
+
+  # Calls `action` again and again under whichever event loop the block runs, but never from within itself.
+  def while_idle(action)
+    clock = Wx::Frame.new(nil, -1, "modal driver")
+    paused = false
+    clock.evt_idle do |event|
+      next if paused
+
+      event.request_more
+      begin
+        paused = true
+        action.call
+      ensure
+        paused = false
+      end
+    end
+    yield
+  ensure
+    clock.free
+  end
+end
