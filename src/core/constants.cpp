@@ -387,7 +387,7 @@ void define_constants() {
   define_each(own_numbers);
   define_each(event_types());
   define_each(texts());
-  ModuleBuilder().constant("DEFAULT_POSITION", wxDefaultPosition).constant("DEFAULT_SIZE", wxDefaultSize);
+  define_stock_objects();
 }
 
 }  // namespace corvisto

@@ -8,5 +8,6 @@ void register_wrapper_factories();
 // Goes on silently if there is no display.
 void start_toolkit();
 void define_constants();
+void define_stock_objects();
 
 }  // namespace corvisto

@@ -1,0 +1,88 @@
+// The device contexts that a script makes: Wx::MemoryDC, Wx::WindowDC, Wx::ClientDC and Wx::PaintDC.
+
+#include <wx/eventfilter.h>
+
+#include <list>
+
+#include "core/binding/binding.h"
+
+namespace corvisto {
+namespace {
+
+// The memory of an ended device context may have to wait, but what it draws on must not: a paint context has
+// to be as the toolkit left it before GTK goes on.
+struct Surface {
+  Watch dc_end;
+  Watch window_end;
+};
+
+template <class DC>
+DC* letting_go_when_ended(DC* dc) {
+  attached<Surface>(*dc).dc_end.reset(&handle_of(dc), [dc] { dc->SetGraphicsContext(nullptr); });
+  return dc;
+}
+
+wxMemoryDC* new_memory_dc() {
+  require_display();
+  return letting_go_when_ended(new wxMemoryDC);
+}
+
+template <class DC>
+DC* new_window_dc(wxWindow& window) {
+  DC* const dc = letting_go_when_ended(new DC(&window));
+  attached<Surface>(*dc).window_end.reset(&handle_of(&window), [dc] { delete_object(dc); });
+  return dc;
+}
+
+// The paint device contexts of a window's current paint event, oldest first.
+struct PaintDCs {
+  std::list<ObjectRef<wxPaintDC>> all;
+};
+
+// Ends them with that event, whether or not the script has freed them.
+class PaintEndFilter : public wxEventFilter {
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_PAINT) [[likely]]
+      return Event_Skip;
+    auto* const window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!window) return Event_Skip;
+
+    const bool is_handled = window->GetEventHandler()->ProcessEvent(event);  // It passes the filters only once.
+    if (PaintDCs* dcs = find_attached<PaintDCs>(*window)) {
+      for (; !dcs->all.empty(); dcs->all.pop_back()) delete_object(dcs->all.back().get());
+    }
+    return is_handled ? Event_Processed : Event_Ignore;
+  }
+};
+
+wxPaintDC* new_paint_dc(wxWindow& window) {
+  if (!window.GTKPaintContext()) fail(rb_eRuntimeError, "a Wx::PaintDC can only be made in its window's paint event");
+  wxPaintDC* const dc = new_window_dc<wxPaintDC>(window);
+  attached<PaintDCs>(window).all.emplace_back(dc);
+  return dc;
+}
+
+void define_MemoryDC(HandWritten<wxMemoryDC> klass) {
+  klass.constructor([] { return new_memory_dc(); }).method<&wxMemoryDC::SelectObject>("select_object");
+}
+
+void define_WindowDC(HandWritten<wxWindowDC> klass) {
+  klass.constructor([](wxWindow& window) { return new_window_dc<wxWindowDC>(window); });
+}
+
+void define_ClientDC(HandWritten<wxClientDC> klass) {
+  klass.constructor([](wxWindow& window) { return new_window_dc<wxClientDC>(window); });
+}
+
+void define_PaintDC(HandWritten<wxPaintDC> klass) {
+  klass.constructor([](wxWindow& window) { return new_paint_dc(window); });
+  wxEvtHandler::AddFilter(new PaintEndFilter);
+}
+
+const ClassRegistrar memory_dc_class{"MemoryDC", "DC", define_MemoryDC};
+const ClassRegistrar window_dc_class{"WindowDC", "DC", define_WindowDC};
+const ClassRegistrar client_dc_class{"ClientDC", "WindowDC", define_ClientDC};
+const ClassRegistrar paint_dc_class{"PaintDC", "WindowDC", define_PaintDC};
+
+}  // namespace
+}  // namespace corvisto
