@@ -180,6 +180,9 @@ VALUE protect(VALUE (*function)(VALUE), VALUE argument, Holding holding) {
 
 void defer_exception(InLoop in_loop) noexcept {
   absorb_exception();
+  if (in_loop == InLoop::print_anywhere && context.pending_jump && pending_jump_is_ordinary_error()) {
+    print_pending_exception();
+  }
   if (!context.pending_jump) return;
 
   if (!context.in_call) {

@@ -74,8 +74,9 @@ Value protect(F function, Holding holding = Holding::objects) {
   return {protect(run, reinterpret_cast<VALUE>(&function), holding)};
 }
 
-// What becomes of a StandardError or ScriptError that Ruby code raises under an event loop.
-enum class InLoop { print, propagate };
+// What becomes of a StandardError or ScriptError that Ruby code raises under an event loop. With
+// `print_anywhere` it is printed under a script's own call too.
+enum class InLoop { print, propagate, print_anywhere };
 
 // For a catch block: prints the exception in flight, or leaves it to be raised from the script's call.
 void defer_exception(InLoop in_loop) noexcept;
