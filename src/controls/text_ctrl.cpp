@@ -1,9 +1,54 @@
 // Wx::TextCtrl and Wx::TextAttr.
 
+#include <wx/file.h>
+
 #include "core/binding/binding.h"
+#include "platform/text_editing.h"
 
 namespace corvisto {
 namespace {
+
+// A whole new text is no edit that could be undone.
+void set_value(wxTextCtrl& text, const wxString& value) {
+  text.SetValue(value);
+  platform::start_history(text);
+}
+
+// Files hold the bytes that scripts see, like file names. The toolkit would save in the locale's encoding, lose what
+// that cannot spell, and miss a full disk.
+const wxMBConv& file_encoding() { return *wxConvFileName; }
+
+// The file that was last loaded or saved. It stands in for an empty name.
+struct LastFile {
+  wxString name;
+};
+
+bool load_file(wxTextCtrl& text, const wxString& name) {
+  wxFile file;
+  wxString contents;
+  if (!wxFileExists(name) || !file.Open(name) || !file.ReadAll(&contents, file_encoding())) {
+    wxLogError(_("File couldn't be loaded."));
+    return false;
+  }
+  set_value(text, contents);
+  text.DiscardEdits();
+  attached<LastFile>(text).name = name;
+  return true;
+}
+
+bool save_file(wxTextCtrl& text, const wxString& given_name) {
+  const wxString name = given_name.empty() ? attached<LastFile>(text).name : given_name;
+  refuse_unless(!name.empty(), "there is no file name");
+  wxFile file;
+  if (!file.Create(name, true) || !file.Write(text.GetValue(), file_encoding()) || !file.Close()) return false;
+  text.DiscardEdits();
+  attached<LastFile>(text).name = name;
+  return true;
+}
+
+void on_drop_files(wxTextCtrl& text, wxDropFilesEvent& event) {
+  if (event.GetNumberOfFiles() > 0) load_file(text, event.GetFiles()[0]);
+}
 
 Value append_value(wxTextCtrl& text, Self self, Value value) {
   if (value.is_string()) {
@@ -24,7 +69,7 @@ wxPoint position_to_xy(wxTextCtrl& text, long position) {
 
 void define_contents(Generated<wxTextCtrl> klass) {
   klass.method<&wxTextCtrl::GetValue>("get_value")
-      .method<&wxTextCtrl::SetValue>("set_value")
+      .method<set_value>("set_value")
       .method<&wxTextCtrl::GetRange>("get_range")
       .method<&wxTextCtrl::GetLineText>("get_line_text")
       .method<&wxTextCtrl::GetLineLength>("get_line_length")
@@ -33,13 +78,13 @@ void define_contents(Generated<wxTextCtrl> klass) {
       .method<&wxTextCtrl::WriteText>("write_text")
       .method<&wxTextCtrl::Replace>("replace")
       .method<&wxTextCtrl::Remove>("remove")
-      .method<&wxTextCtrl::Clear>("clear")
+      .method("clear", [](wxTextCtrl& text) { set_value(text, {}); })
       .method<&wxTextCtrl::EmulateKeyPress>("emulate_key_press")
       .method<&wxTextCtrl::IsModified>("is_modified")
       .method<&wxTextCtrl::DiscardEdits>("discard_edits")
-      .method("load_file", [](wxTextCtrl& text, const wxString& name) { return text.LoadFile(name); })
-      .method("save_file", [](wxTextCtrl& text, const wxString& name) { return text.SaveFile(name); })
-      .method<&wxTextCtrl::OnDropFiles>("on_drop_files")
+      .method<load_file>("load_file")
+      .method<save_file>("save_file")
+      .method<on_drop_files>("on_drop_files")
       .hand_written()
       .method<append_value>("<<");
 }
@@ -64,10 +109,10 @@ void define_edit_commands(Generated<wxTextCtrl> klass) {
       .method<&wxTextCtrl::Cut>("cut")
       .method<&wxTextCtrl::CanPaste>("can_paste")
       .method<&wxTextCtrl::Paste>("paste")
-      .method<&wxTextCtrl::CanUndo>("can_undo")
-      .method<&wxTextCtrl::Undo>("undo")
-      .method<&wxTextCtrl::CanRedo>("can_redo")
-      .method<&wxTextCtrl::Redo>("redo");
+      .method<platform::can_undo>("can_undo")
+      .method<platform::undo>("undo")
+      .method<platform::can_redo>("can_redo")
+      .method<platform::redo>("redo");
 }
 
 void define_TextCtrl(Generated<wxTextCtrl> klass) {
@@ -75,13 +120,15 @@ void define_TextCtrl(Generated<wxTextCtrl> klass) {
       .constructor<Identity::registered>([](Parent parent, int id, Optional<wxString> text, Typed<wxPoint> position,
                                             Typed<wxSize> size, Optional<Style> style, OptionalValidator validator,
                                             Optional<wxString, "text"> name) {
-        return new wxTextCtrl(parent, id, text, position, size, style, validator, name);
+        auto* const control = new wxTextCtrl(parent, id, text, position, size, style, validator, name);
+        platform::start_history(*control);
+        return control;
       })
       .method<&wxTextCtrl::IsMultiLine>("is_multi_line")
       .method<&wxTextCtrl::IsSingleLine>("is_single_line")
       .method<&wxTextCtrl::IsEditable>("is_editable")
       .method<&wxTextCtrl::SetEditable>("set_editable")
-      .method<&wxTextCtrl::SetMaxLength>("set_max_length")
+      .method<platform::set_max_length>("set_max_length")
       .method<&wxTextCtrl::SetStyle>("set_style")
       .method<&wxTextCtrl::SetDefaultStyle>("set_default_style");
   define_contents(klass);

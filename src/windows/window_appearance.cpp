@@ -2,12 +2,16 @@
 
 #include <wx/dcbuffer.h>
 
+#include "windows/fixed_styles.h"
 #include "windows/window.h"
 
 namespace corvisto {
 namespace {
 
-void set_style(wxWindow& window, Style style) { window.SetWindowStyleFlag(style); }
+void set_style(wxWindow& window, Style style) {
+  const long fixed = fixed_styles(window);
+  window.SetWindowStyleFlag((style & ~fixed) | (window.GetWindowStyleFlag() & fixed));
+}
 
 // The toolkit's ClearBackground does nothing on GTK 3.
 void clear(wxWindow& window) {

@@ -12,6 +12,8 @@ namespace {
 
 wxWindow* the_shelter = nullptr;
 
+struct InnerPartMark {};
+
 // The toolkit classes that hold nothing but what a script or a resource puts into them.
 bool is_plain_container(const wxWindow& window) {
   constexpr const wchar_t* names[] = {L"wxFrame",     L"wxMDIParentFrame", L"wxMDIChildFrame", L"wxDialog",
@@ -59,7 +61,10 @@ wxWindow& shelter() {
 
 wxWindow* parent_of(const wxWindow& window) { return window.GetParent() == the_shelter ? nullptr : window.GetParent(); }
 
+void mark_inner_part(const wxWindow& window) { attached<InnerPartMark>(window); }
+
 bool is_inner_part(const wxWindow& window) {
+  if (find_attached<InnerPartMark>(window)) return true;
   if (!self_of(&window).is_nil() || window.IsTopLevel() || !parent_of(window)) return false;
   const wxWindow& parent = *window.GetParent();
   if (auto* mdi_parent = dynamic_cast<const wxMDIParentFrame*>(&parent))

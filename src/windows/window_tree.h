@@ -17,6 +17,9 @@ wxWindow* parent_of(const wxWindow& window);
 // losing it.
 bool is_inner_part(const wxWindow& window);
 
+// Declares it one, for a part that is not a child of the control that it serves.
+void mark_inner_part(const wxWindow& window);
+
 // False if `parent`, which may be null, is the window's parent already. Refuses what would break the tree.
 bool reparent(wxWindow& window, wxWindow* parent);
 
