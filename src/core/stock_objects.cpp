@@ -20,6 +20,8 @@ void define_copies(Table<T> objects) {
 }
 
 // Without a display the toolkit cannot make fonts and cursors, and objects without data stand in.
+const wxCursor* cursor(wxStockGDI::Item item) { return has_display() ? wxStockGDI::GetCursor(item) : new wxCursor; }
+
 const wxFont* font(wxStockGDI::Item item) { return has_display() ? wxStockGDI::instance().GetFont(item) : new wxFont; }
 
 }  // namespace
@@ -31,6 +33,7 @@ void define_stock_objects() {
   define_copies<wxPoint>({{"DEFAULT_POSITION", &wxDefaultPosition}});
   define_copies<wxSize>({{"DEFAULT_SIZE", &wxDefaultSize}});
   define_shared<wxDateTime>({{"DEFAULT_DATE_TIME", &wxDefaultDateTime}});
+  define_shared<wxBitmap>({{"NULL_BITMAP", &wxNullBitmap}});
   define_copies<wxColour>({
       {"NULL_COLOUR", &wxNullColour}, {"BLACK", wxBLACK}, {"WHITE", wxWHITE}, {"RED", wxRED}, {"BLUE", wxBLUE},
       {"GREEN", wxGREEN}, {"CYAN", wxCYAN}, {"LIGHT_GREY", wxLIGHT_GREY}});
@@ -48,6 +51,9 @@ void define_stock_objects() {
       {"NULL_FONT", &wxNullFont}, {"NORMAL_FONT", font(wxStockGDI::FONT_NORMAL)},
       {"SMALL_FONT", font(wxStockGDI::FONT_SMALL)}, {"ITALIC_FONT", font(wxStockGDI::FONT_ITALIC)},
       {"SWISS_FONT", font(wxStockGDI::FONT_SWISS)}});
+  define_shared<wxCursor>({
+      {"STANDARD_CURSOR", cursor(wxStockGDI::CURSOR_STANDARD)},
+      {"HOURGLASS_CURSOR", cursor(wxStockGDI::CURSOR_HOURGLASS)}, {"CROSS_CURSOR", cursor(wxStockGDI::CURSOR_CROSS)}});
 }
 // clang-format on
 

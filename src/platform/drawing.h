@@ -2,7 +2,6 @@
 #pragma once
 
 #include <wx/bitmap.h>
-#include <wx/cursor.h>
 #include <wx/dc.h>
 #include <wx/pen.h>
 
@@ -27,8 +26,5 @@ class Pen : public wxPen {
 
 // wxDC::SetPen, which by itself loses the stipple.
 void set_pen(wxDC& dc, const wxPen& pen);
-
-// Zero for a cursor without an image.
-wxSize cursor_size(const wxCursor& cursor);
 
 }  // namespace corvisto::platform
