@@ -5,6 +5,7 @@
 #include <wx/cshelp.h>
 #include <wx/evtloop.h>
 #include <wx/scopeguard.h>
+#include <wx/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -210,6 +211,7 @@ void start_toolkit() {
   EventLoop::init();
   wxHelpProvider::Set(new wxSimpleHelpProvider);  // Without one, windows forget their help texts.
   wxSizerFlags::DisableConsistencyChecks();
+  wxSocketBase::Initialize();  // Only this thread may, and the first socket could be another's.
   if (has_display()) platform::run_in_loop_when(is_interrupted, handle_interrupts);
 }
 
