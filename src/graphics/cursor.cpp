@@ -1,6 +1,7 @@
 // Wx::Cursor and Wx::BusyCursor.
 
 #include "core/binding/binding.h"
+#include "graphics/image_file.h"
 
 namespace corvisto {
 namespace {
@@ -26,7 +27,7 @@ wxCursor cursor_from_image(const wxImage& image) {
 // A hot spot that the file names counts for more than the one given.
 wxCursor cursor_from_file(const wxString& name, wxBitmapType type, int hot_spot_x, int hot_spot_y) {
   wxImage image;
-  if (!image.LoadFile(name, type)) return {};
+  if (!load_image(image, name, type)) return {};
   if (!image.HasOption(wxIMAGE_OPTION_CUR_HOTSPOT_X)) image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, hot_spot_x);
   if (!image.HasOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y)) image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, hot_spot_y);
   return cursor_from_image(image);

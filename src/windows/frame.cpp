@@ -3,6 +3,8 @@
 #include <wx/mdi.h>
 
 #include "core/binding/binding.h"
+#include "platform/native_bars.h"
+#include "windows/status_bar.h"
 #include "windows/window_tree.h"
 
 namespace corvisto {
@@ -17,11 +19,26 @@ Value wrap_bar(Bar* bar) {
   return own.is_nil() ? wrap_shared(bar) : own;
 }
 
-// The number of a new status bar's fields.
-struct FieldCount : Rule<int> {
-  static FieldCount from(Value value) { return {value_to_int(value)}; }
-  void check(wxFrame&) const { refuse_unless(value >= 1 && value <= 255, "a status bar has 1 to 255 fields"); }
-};
+// A bar that has ended may still be waiting to be deleted, and until then the frame points at it.
+wxStatusBar* status_bar_of(wxFrame& frame) {
+  if (has_ended(frame.GetStatusBar())) frame.SetStatusBar(nullptr);
+  return frame.GetStatusBar();
+}
+
+wxToolBar* tool_bar_of(wxFrame& frame) {
+  if (has_ended(frame.GetToolBar())) frame.SetToolBar(nullptr);
+  return frame.GetToolBar();
+}
+
+wxStatusBar& require_status_bar(wxFrame& frame) {
+  refuse_unless(status_bar_of(frame), "the frame has no status bar");
+  return *frame.GetStatusBar();
+}
+
+wxFrame& with_room_for_bars(wxFrame& frame) {
+  refuse_unless(!dynamic_cast<wxMDIChildFrame*>(&frame), "an MDI child frame cannot have a status bar or a tool bar");
+  return frame;
+}
 
 // A bar tells only its parent when it ends, so no other frame may point at it.
 template <class Bar>
@@ -33,18 +50,24 @@ Bar* own_bar(wxFrame& frame, Bar* bar) {
 void set_menu_bar(wxFrame& frame, wxMenuBar* bar) {
   wxMenuBar* const old = frame.GetMenuBar();
   if (bar == old) return;
-  frame.SetMenuBar(adopt(bar));
+  adopt(bar);
+  platform::detach_menu_bar(frame);
   disown(old);
+  if (bar) frame.SetMenuBar(bar);
 }
 
-void set_tool_bar(wxFrame& frame, wxToolBar* bar) { frame.SetToolBar(own_bar(frame, bar)); }
+void set_status_bar(wxFrame& frame, wxStatusBar* bar) {
+  if (bar != frame.GetStatusBar()) with_room_for_bars(frame).SetStatusBar(own_bar(frame, bar));
+}
 
-void set_status_widths(wxFrame& frame, Value array) {
+void set_tool_bar(wxFrame& frame, wxToolBar* bar) {
+  if (bar != frame.GetToolBar()) with_room_for_bars(frame).SetToolBar(own_bar(frame, bar));
+}
+
+void set_frame_status_widths(wxFrame& frame, Value array) {
   array_length(array);
   const std::vector<int> widths = Sized<std::vector<int>>::from(array);
-  const wxStatusBar* const bar = frame.GetStatusBar();
-  refuse_unless(bar && bar->GetFieldsCount() == std::ssize(widths), "there must be one width for each field");
-  frame.SetStatusWidths(widths.size(), widths.data());
+  set_status_widths(require_status_bar(frame), widths);
 }
 
 // The toolkit sends a command only if the menu bar has an item for it.
@@ -64,29 +87,31 @@ void define_bars(Generated<wxFrame> klass) {
       .method("create_status_bar",
               [](wxFrame& frame, Optional<FieldCount, 1> fields, Optional<Style> style, Optional<int, wxID_ANY> id,
                  Optional<wxString, "statusBar"> name) {
-                return frame.GetStatusBar() ? nil : wrap_bar(frame.CreateStatusBar(fields, style, id, name));
+                return status_bar_of(frame)
+                           ? nil
+                           : wrap_bar(with_room_for_bars(frame).CreateStatusBar(fields, style, id, name));
               })
       .method("on_create_status_bar",
               [](wxFrame& frame, FieldCount fields, Style style, int id, const wxString& name) {
                 return wrap_bar(frame.OnCreateStatusBar(fields, style, id, name));
               })
-      .method("get_status_bar", [](wxFrame& frame) { return wrap_bar(frame.GetStatusBar()); })
-      .method("set_status_bar", [](wxFrame& frame, wxStatusBar* bar) { frame.SetStatusBar(own_bar(frame, bar)); })
+      .method("get_status_bar", [](wxFrame& frame) { return wrap_bar(status_bar_of(frame)); })
+      .method<set_status_bar>("set_status_bar")
       .method<&wxFrame::GetStatusBarPane>("get_status_bar_pane")
       .method<&wxFrame::SetStatusBarPane>("set_status_bar_pane")
-      .method("set_status_text",
-              [](wxFrame& frame, const wxString& text, Optional<int> field) { frame.SetStatusText(text, field); })
-      .method<set_status_widths>("set_status_widths")
+      .method("set_status_text", [](wxFrame& frame, const wxString& text,
+                                    Optional<int> field) { require_status_bar(frame).SetStatusText(text, field); })
+      .method<set_frame_status_widths>("set_status_widths")
       .method("create_tool_bar",
               [](wxFrame& frame, Optional<Style, long{wxNO_BORDER} | wxTB_HORIZONTAL> style, Optional<int, wxID_ANY> id,
                  Optional<wxString, "toolBar"> name) {
-                return frame.GetToolBar() ? nil : wrap_bar(frame.CreateToolBar(style, id, name));
+                return tool_bar_of(frame) ? nil : wrap_bar(with_room_for_bars(frame).CreateToolBar(style, id, name));
               })
       .method("on_create_tool_bar",
               [](wxFrame& frame, Style style, int id, const wxString& name) {
                 return wrap_bar(frame.OnCreateToolBar(style, id, name));
               })
-      .method("get_tool_bar", [](wxFrame& frame) { return wrap_bar(frame.GetToolBar()); })
+      .method("get_tool_bar", [](wxFrame& frame) { return wrap_bar(tool_bar_of(frame)); })
       .method<set_tool_bar>("set_tool_bar");
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/binding/binding.h"
 #include "platform/native_window.h"
+#include "windows/tool_bar.h"
 
 namespace corvisto {
 namespace {
@@ -38,8 +39,7 @@ bool has_role_in_parent(wxWindow& window) {
   if (auto* frame = dynamic_cast<wxFrame*>(parent)) {
     return frame->GetToolBar() == &window || frame->GetStatusBar() == &window;
   }
-  auto* const bar = dynamic_cast<wxToolBar*>(parent);
-  return bar && bar->FindControl(window.GetId()) == &window;
+  return is_tool(window);
 }
 
 // The toolkit's Reparent would put the window inside its new parent.
@@ -69,7 +69,7 @@ bool is_inner_part(const wxWindow& window) {
   const wxWindow& parent = *window.GetParent();
   if (auto* mdi_parent = dynamic_cast<const wxMDIParentFrame*>(&parent))
     return mdi_parent->GetClientWindow() == &window;
-  return !is_plain_container(parent) || is_inner_part(parent);
+  return !is_plain_container(parent) || is_inner_part(parent) || is_tool(window);
 }
 
 bool reparent(wxWindow& window, wxWindow* parent) {
