@@ -8,6 +8,7 @@ namespace corvisto {
 void define_window_geometry(Generated<wxWindow> klass);
 void define_window_appearance(Generated<wxWindow> klass);
 void define_window_input(Generated<wxWindow> klass);
+void define_window_drops(Generated<wxWindow> klass);
 void define_window_layout(Generated<wxWindow> klass);
 
 // A window's title or label. On a text entry the toolkit has neither; its text takes that place.

@@ -1,10 +1,10 @@
 // Wx::Window: focus, mouse, helpers for the user's input, and validation.
 
 #include <wx/caret.h>
-#include <wx/dnd.h>
 #include <wx/tooltip.h>
 
 #include "platform/native_loop.h"
+#include "platform/native_window.h"
 #include "windows/window.h"
 
 namespace corvisto {
@@ -28,7 +28,7 @@ void release_capture(wxWindow& window) {
 void capture_mouse(wxWindow& window) {
   MouseCapture& capture = attached<MouseCapture>(window);
   refuse_unless(!capture.is_held && !window.HasCapture(), "the window has captured the mouse already");
-  refuse_unless(window.IsShownOnScreen(), "the window is not shown");
+  refuse_unless(platform::is_on_screen(window), "the window is not shown");
   if (!capture.window_end.is_active()) {
     capture.window_end.reset(&handle_of(&window), [&window] { release_capture(window); });
     window.Bind(wxEVT_MOUSE_CAPTURE_LOST, [&capture](wxMouseCaptureLostEvent&) { capture.is_held = false; });
@@ -45,7 +45,7 @@ void release_mouse(wxWindow& window) {
 
 bool popup_menu(wxWindow& window, wxMenu& menu, wxPoint position) {
   refuse_unless(!menu.IsAttached() && !menu.GetParent() && !menu.GetInvokingWindow(), "the menu is in use");
-  refuse_unless(window.IsShownOnScreen(), "the window is not shown");
+  refuse_unless(platform::is_on_screen(window), "the window is not shown");
   const EventLoop loop(&window, [&menu] { platform::cancel_popup(menu); });
   return window.PopupMenu(&menu, position);
 }
@@ -56,10 +56,6 @@ void set_caret(wxWindow& window, wxCaret* caret) {
 
 void set_tool_tip(wxWindow& window, wxToolTip* tip) {
   if (tip != window.GetToolTip()) window.SetToolTip(adopt(tip));
-}
-
-void set_drop_target(wxWindow& window, wxDropTarget* target) {
-  if (target != window.GetDropTarget()) window.SetDropTarget(adopt(target));
 }
 
 // The toolkit deletes the old validator before it has the new one's copy. So the copy is made first, and this
@@ -100,10 +96,7 @@ void define_helpers(Generated<wxWindow> klass) {
       .method<set_caret>("set_caret")
       .method("get_tool_tip", [](wxWindow& window) { return lookup_or_wrap(window.GetToolTip()); })
       .method<set_tool_tip>("set_tool_tip")
-      .method("set_tool_tip_string", [](wxWindow& window, const wxString& text) { window.SetToolTip(text); })
-      .method<set_drop_target>("set_drop_target")
-      .hand_written()
-      .method("drag_accept_files", [](wxWindow& window, TrueOnly accept) { window.DragAcceptFiles(accept); });
+      .method("set_tool_tip_string", [](wxWindow& window, const wxString& text) { window.SetToolTip(text); });
 }
 
 void define_validation(Generated<wxWindow> klass) {
