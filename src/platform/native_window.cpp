@@ -5,6 +5,8 @@
 #include <wx/statbox.h>
 #include <wx/toolbar.h>
 
+#include "platform/adopted_window.h"
+
 // X11's macros collide with the toolkit's names, so its headers come last.
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -12,6 +14,7 @@
 namespace corvisto::platform {
 
 unsigned long native_window_id(wxWindow& window) {
+  if (const AdoptedWindow* adopted = AdoptedWindow::around(window)) return adopted->id();
   GtkWidget* const widget = window.GetHandle();
   if (!widget || !gtk_widget_is_toplevel(gtk_widget_get_toplevel(widget))) return 0;
   gtk_widget_realize(widget);
@@ -19,6 +22,8 @@ unsigned long native_window_id(wxWindow& window) {
   GdkWindow* const drawable = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
   return drawable && GDK_IS_X11_WINDOW(drawable) ? gdk_x11_window_get_xid(drawable) : 0;
 }
+
+bool is_on_screen(const wxWindow& window) { return window.IsShownOnScreen() && !AdoptedWindow::around(window); }
 
 bool can_hold_children(const wxWindow& window) {
   if (dynamic_cast<const wxMDIClientWindow*>(&window)) return false;  // It takes any child for an MDI frame.
@@ -30,7 +35,12 @@ void set_owner(wxWindow& top_level, wxWindow* owner) {
   GtkWidget* const widget = top_level.GetHandle();
   if (!widget) return;
   GtkWidget* const owner_widget = owner && owner->GetHandle() ? gtk_widget_get_toplevel(owner->GetHandle()) : nullptr;
+  // GTK does not know of an adopted window, and would leave it as the owner.
+  if (GdkWindow* window = gtk_widget_get_window(widget)) {
+    gdk_property_delete(window, gdk_atom_intern_static_string("WM_TRANSIENT_FOR"));
+  }
   gtk_window_set_transient_for(GTK_WINDOW(widget), GTK_IS_WINDOW(owner_widget) ? GTK_WINDOW(owner_widget) : nullptr);
+  hand_to_adopted_owner(top_level);
 }
 
 }  // namespace corvisto::platform

@@ -5,8 +5,12 @@ class wxWindow;
 
 namespace corvisto::platform {
 
-// The id of the X window that the window is drawn in; 0 without X11 or without a native window.
+// The id of the X window that the window is drawn in, or that its proxy adopted; 0 without X11 or without a native
+// window.
 unsigned long native_window_id(wxWindow& window);
+
+// A proxy, and what is in it, counts as shown for the toolkit but has no place on the screen.
+bool is_on_screen(const wxWindow& window);
 
 // False for a native control, on which the toolkit would crash while it adds a child.
 bool can_hold_children(const wxWindow& window);

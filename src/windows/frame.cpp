@@ -4,6 +4,7 @@
 
 #include "core/binding/binding.h"
 #include "platform/native_bars.h"
+#include "windows/proxy.h"
 #include "windows/status_bar.h"
 #include "windows/window_tree.h"
 
@@ -118,8 +119,9 @@ void define_bars(Generated<wxFrame> klass) {
 void define_Frame(Generated<wxFrame> klass) {
   klass
       .constructor([](wxWindow* parent, int id, const wxString& title, Typed<wxPoint> position, Typed<wxSize> size,
-                      FrameStyle style,
-                      FrameName name) { return new wxFrame(parent, id, title, position, size, style, name); })
+                      FrameStyle style, FrameName name) {
+        return new_window_or_proxy<wxFrame>(style, parent, id, title, position, size, style, name);
+      })
       .method("create",
               [](wxFrame&, wxWindow*, int, const wxString&, Typed<wxPoint>, Typed<wxSize>, FrameStyle,
                  FrameName) -> bool { refuse("the frame has been created already"); })
@@ -163,8 +165,9 @@ void define_MDIParentFrame(Generated<wxMDIParentFrame> klass) {
   klass
       .constructor<Identity::registered>(
           [](wxWindow* parent, int id, const wxString& title, Typed<wxPoint> position, Typed<wxSize> size,
-             Optional<Style, wxDEFAULT_FRAME_STYLE | wxVSCROLL | wxHSCROLL> style,
-             FrameName name) { return new wxMDIParentFrame(parent, id, title, position, size, style, name); })
+             Optional<Style, wxDEFAULT_FRAME_STYLE | wxVSCROLL | wxHSCROLL> style, FrameName name) {
+            return new_window_or_proxy<wxMDIParentFrame>(style, parent, id, title, position, size, style, name);
+          })
       .method<&wxMDIParentFrame::ActivateNext>("activate_next")
       .method<&wxMDIParentFrame::ActivatePrevious>("activate_previous")
       .method<&wxMDIParentFrame::ArrangeIcons>("arrange_icons")

@@ -4,6 +4,7 @@
 
 #include "core/events/handler_chain.h"
 #include "platform/native_window.h"
+#include "windows/proxy.h"
 #include "windows/window_tree.h"
 
 namespace corvisto {
@@ -77,9 +78,10 @@ void make_modal(wxWindow& window, bool modal) {
 
 void define_Window(Generated<wxWindow> klass) {
   klass
-      .constructor(
-          [](Parent parent, int id, Typed<wxPoint> position, Typed<wxSize> size, Optional<Style> style,
-             Optional<wxString, "panel"> name) { return new wxWindow(parent, id, position, size, style, name); })
+      .constructor([](Parent parent, int id, Typed<wxPoint> position, Typed<wxSize> size, Optional<Style> style,
+                      Optional<wxString, "panel"> name) {
+        return new_window_or_proxy<wxWindow>(style, parent, id, position, size, style, name);
+      })
       .class_method("find_focus", [] { return lookup_or_wrap(wxWindow::FindFocus()); })
       .class_method("get_capture", [] { return lookup_or_wrap(wxWindow::GetCapture()); })
       .class_method("find_window_by_id",
@@ -136,6 +138,7 @@ void define_Window(Generated<wxWindow> klass) {
   define_window_geometry(klass);
   define_window_appearance(klass);
   define_window_input(klass);
+  define_window_drops(klass);
   define_window_layout(klass);
 }
 

@@ -2,6 +2,7 @@
 
 #include <wx/dcbuffer.h>
 
+#include "platform/native_window.h"
 #include "windows/fixed_styles.h"
 #include "windows/window.h"
 
@@ -15,7 +16,7 @@ void set_style(wxWindow& window, Style style) {
 
 // The toolkit's ClearBackground does nothing on GTK 3.
 void clear(wxWindow& window) {
-  if (!window.IsShownOnScreen()) return;
+  if (!platform::is_on_screen(window)) return;
   wxClientDC dc(&window);
   dc.SetBackground(window.GetBackgroundColour());
   dc.Clear();

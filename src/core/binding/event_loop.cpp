@@ -9,6 +9,7 @@
 
 #include "core/binding/errors.h"
 #include "core/binding/registry.h"
+#include "platform/adopted_window.h"
 #include "platform/native_loop.h"
 
 namespace corvisto {
@@ -23,10 +24,14 @@ class ModalLoops : public wxModalDialogHook {
   int Enter(wxDialog* dialog) override {
     const bool entered = callback(
         [&] { m_loops.push_back(std::make_unique<EventLoop>(dialog, [dialog] { platform::cancel_modal(*dialog); })); });
+    if (entered) platform::AdoptedWindow::modal_dialog_begins(*dialog);
     return entered ? wxID_NONE : wxID_CANCEL;
   }
 
-  void Exit(wxDialog*) override { m_loops.pop_back(); }
+  void Exit(wxDialog* dialog) override {
+    platform::AdoptedWindow::modal_dialog_ends(*dialog);
+    m_loops.pop_back();
+  }
 
   std::vector<std::unique_ptr<EventLoop>> m_loops;
 };
