@@ -2,7 +2,6 @@
 
 #include <wx/app.h>
 #include <wx/eventfilter.h>
-#include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
@@ -17,6 +16,11 @@ namespace {
 
 auto& waiting_actions = *new std::vector<std::function<void()>>;
 auto& waiting_windows = *new std::list<wxWeakRef<wxWindow>>;
+auto& window_releasers = *new std::vector<void (*)(wxWindow&)>;
+
+void release_window(wxWindow& window) {
+  for (const auto release : window_releasers) release(window);
+}
 
 bool may_dispose() { return context.depth == 0 && !EventLoop::any_holds_a_window(); }
 
@@ -31,6 +35,7 @@ class WindowEndFilter : public wxEventFilter {
     auto* const window = static_cast<wxWindow*>(event.GetEventObject());
     window->GetEventHandler()->ProcessEvent(event);  // An event passes the filters only once.
     handle_of(window).end();
+    release_window(*window);
     return Event_Processed;
   }
 };
@@ -61,11 +66,11 @@ void delete_later(wxWindow& window) {
   waiting_windows.emplace_back(&window);
   window.Hide();
   hide_top_level_windows_in(window);
-  if (wxSizer* sizer = window.GetContainingSizer(); sizer && !layout_in_progress()) sizer->Detach(&window);
   wxWakeUpIdle();
 }
 
 void delete_waiting_window(wxWindow& window) {
+  release_window(window);
   wxWindow* const parent = window.IsTopLevel() ? nullptr : window.GetParent();
   delete &window;
   // A frame stretches an only child, and this window kept its successor from being one.
@@ -89,6 +94,8 @@ void destroy_window(wxWindow& window) {
     delete_later(window);
   }
 }
+
+void on_window_end(void (*release)(wxWindow&)) { window_releasers.push_back(release); }
 
 void delete_pending_objects() {
   // Beneath a call that has not declared its loop, the toolkit is yielding in the middle of something.

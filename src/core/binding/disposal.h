@@ -33,6 +33,10 @@ void delete_object(T* object) {
 // Ends a window with everything in it, and deletes it.
 void destroy_window(wxWindow& window);
 
+// Announces a function that takes an ended window out of whatever still refers to it: a sizer, a notebook. It
+// runs when any window has ended, and again before one that had to wait is deleted. It does not throw.
+void on_window_end(void (*release)(wxWindow&));
+
 // Takes over the toolkit's own deferred deletions and carries out all that are safe now. For idle time.
 void delete_pending_objects();
 

@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/splitter.h>
 
 #include <algorithm>
 #include <memory>
@@ -87,7 +88,8 @@ const std::vector<Dispatch>& dispatches_in_progress() { return dispatches; }
 
 bool layout_in_progress() {
   return std::ranges::any_of(dispatches, [](const Dispatch& dispatch) {
-    return dispatch.type == wxEVT_SIZE || dispatch.type == wxEVT_MOVE || dispatch.type == wxEVT_SHOW;
+    return dispatch.type == wxEVT_SIZE || dispatch.type == wxEVT_MOVE || dispatch.type == wxEVT_SHOW ||
+           dispatch.type == wxEVT_SPLITTER_SASH_POS_CHANGED;
   });
 }
 
