@@ -7,7 +7,7 @@
 #include "core/app.h"
 #include "core/binding/binding.h"
 #include "core/startup.h"
-#include "platform/file_filter.h"
+#include "platform/dialog_texts.h"
 
 namespace corvisto {
 namespace {
@@ -59,7 +59,7 @@ void log_status(Arguments arguments) {
 int message_box(const wxString& message, Typed<wxString, "Message"> caption, Typed<Style, wxOK | wxCENTRE> style,
                 Typed<wxWindow&> parent) {
   require_display();
-  return wxMessageBox(message, caption, style, parent);
+  return wxMessageBox(message, platform::native_caption(caption), style, parent);
 }
 
 long get_number_from_user(const wxString& message, const wxString& prompt, const wxString& caption, Optional<int> value,

@@ -18,6 +18,10 @@ gboolean is_ready(GSource* source) { return static_cast<ConditionSource*>(source
 
 bool native_events_pending() { return g_main_context_pending(nullptr); }
 
+void flush_display() {
+  if (GdkDisplay* display = gdk_display_get_default()) gdk_display_flush(display);
+}
+
 bool loop_runs_in_other_thread() {
   if (!g_main_context_acquire(nullptr)) return true;
   g_main_context_release(nullptr);

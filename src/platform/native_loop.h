@@ -8,6 +8,9 @@ namespace corvisto::platform {
 
 bool native_events_pending();
 
+// A window that was hidden stays on the screen until this is done, as every loop does by itself.
+void flush_display();
+
 bool loop_runs_in_other_thread();
 
 // Has every loop run `action` whenever it wakes, be it for a signal alone, and finds `condition` true.

@@ -1,5 +1,7 @@
 // Wx::Dialog, and the dialogs that ask for a text or a choice.
 
+#include "windows/dialog.h"
+
 #include <wx/choicdlg.h>
 #include <wx/textdlg.h>
 
@@ -21,7 +23,7 @@ void define_Dialog(HandWritten<wxDialog> klass) {
                       Typed<wxString, "dialogBox"> name) {
         return new wxDialog(parent, id, title, position, size, style, name);
       })
-      .method<&wxDialog::ShowModal>("show_modal")
+      .method<show_modal>("show_modal")
       .method<end_modal>("end_modal");
 }
 
@@ -55,4 +57,10 @@ const ClassRegistrar text_entry_dialog_class{"TextEntryDialog", "Dialog", define
 const ClassRegistrar single_choice_dialog_class{"SingleChoiceDialog", "Dialog", define_SingleChoiceDialog};
 
 }  // namespace
+
+int show_modal(wxDialog& dialog) {
+  refuse_unless(!dialog.IsModal(), "the dialog is modal already");
+  return dialog.ShowModal();
+}
+
 }  // namespace corvisto

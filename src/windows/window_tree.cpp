@@ -17,9 +17,11 @@ struct InnerPartMark {};
 
 // The toolkit classes that hold nothing but what a script or a resource puts into them.
 bool is_plain_container(const wxWindow& window) {
-  constexpr const wchar_t* names[] = {L"wxFrame",     L"wxMDIParentFrame", L"wxMDIChildFrame", L"wxDialog",
-                                      L"wxPanel",     L"wxScrolledWindow", L"wxNotebook",      L"wxSplitterWindow",
-                                      L"wxStaticBox", L"wxToolBar",        L"wxWindow"};
+  // Some of the toolkit's ready-made dialogs have no class name of their own.
+  if (dynamic_cast<const wxDialog*>(&window)) return typeid(window) == typeid(wxDialog);
+  constexpr const wchar_t* names[] = {L"wxFrame",          L"wxMDIParentFrame", L"wxMDIChildFrame",  L"wxPanel",
+                                      L"wxScrolledWindow", L"wxNotebook",       L"wxSplitterWindow", L"wxStaticBox",
+                                      L"wxToolBar",        L"wxWindow"};
   const std::wstring_view name = window.GetClassInfo()->GetClassName();
   return std::ranges::find(names, name) != std::end(names);
 }

@@ -5,6 +5,8 @@
 #   answering("Return") { Wx.message_box("Saved") }
 #   answering(-> { type "Ada" }, "Return") { Wx.get_text_from_user("Name?") }
 module Modals
+  Repeated = Struct.new(:action)
+
   # Gives the result of the block, which must open a modal dialog. Once that is active, the steps run under its
   # event loop, one after the other: a String is a key to press, and anything else is called. A step that fails an
   # assertion ends the dialog, and so does running out of time.
@@ -15,11 +17,14 @@ module Modals
     result = while_idle(lambda do
       flunk "timed out waiting for a modal dialog to #{started ? 'end' : 'appear'}" if now > deadline
       started ||= ![nil, earlier].include?(active_modal)
-      take_step(steps.shift) if started
+      take_step(steps) if started
     end) { yield }
-    assert_empty steps, "the dialog ended before these steps"
+    assert_empty steps.grep_v(Repeated), "the dialog ended before these steps"
     result
   end
+
+  # A last step that is taken again and again, for a dialog that may not be ready for it at once.
+  def repeatedly(&action) = Repeated.new(action)
 
   # The X id of the active window if that is modal.
   def active_modal
@@ -31,7 +36,13 @@ module Modals
 
   private
 
-  def take_step(step) = step.is_a?(String) ? press(step) : step&.call
+  def take_step(steps)
+    case steps.first
+    when Repeated then steps.first.action.call if active_modal
+    when String then press(steps.shift)
+    else steps.shift&.call
+    end
+  end
 
   # Calls `action` again and again under whichever event loop the block runs, but never from within itself.
   def while_idle(action)

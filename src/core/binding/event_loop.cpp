@@ -1,11 +1,13 @@
 #include "core/binding/event_loop.h"
 
+#include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/modalhook.h>
 #include <wx/splitter.h>
 
 #include <algorithm>
-#include <memory>
+#include <list>
 #include <unordered_map>
 
 #include "core/binding/errors.h"
@@ -20,22 +22,54 @@ auto& running_loops = *new std::vector<EventLoop*>;
 auto& dispatches = *new std::vector<Dispatch>;
 auto& event_classes = *new std::unordered_map<wxEventType, Value>;
 
-// Sees every modal dialog, also those that the toolkit makes and shows by itself.
-class ModalLoops : public wxModalDialogHook {
-  int Enter(wxDialog* dialog) override {
-    const bool entered = callback(
-        [&] { m_loops.push_back(std::make_unique<EventLoop>(dialog, [dialog] { platform::cancel_modal(*dialog); })); });
-    if (entered) platform::AdoptedWindow::modal_dialog_begins(*dialog);
-    return entered ? wxID_NONE : wxID_CANCEL;
+// The loop of a modal dialog.
+class ModalLoop : public EventLoop {
+ public:
+  explicit ModalLoop(wxDialog& dialog)
+      : EventLoop(&dialog, [&dialog] { platform::cancel_modal(dialog); }), m_dialog(dialog) {
+    platform::AdoptedWindow::modal_dialog_begins(dialog);
+  }
+  ~ModalLoop() { platform::AdoptedWindow::modal_dialog_ends(m_dialog); }
+
+  // EndModal leaves the toolkit's loop running unless that is the innermost one. So it would go on for ever for a
+  // dialog that was ended from beneath another, or before its loop began.
+  bool outlives_dialog() const {
+    return context.loop == this && !m_has_exited && !m_dialog.IsModal() && wxEventLoopBase::GetActive() != m_enclosing;
   }
 
-  void Exit(wxDialog* dialog) override {
-    platform::AdoptedWindow::modal_dialog_ends(*dialog);
-    m_loops.pop_back();
+  void exit() {
+    m_has_exited = true;
+    wxEventLoopBase::GetActive()->ScheduleExit();
   }
 
-  std::vector<std::unique_ptr<EventLoop>> m_loops;
+ private:
+  wxDialog& m_dialog;
+  wxEventLoopBase* m_enclosing = wxEventLoopBase::GetActive();
+  bool m_has_exited = false;
 };
+
+auto& modal_loops = *new std::list<ModalLoop>;
+
+// Sees every modal dialog, also those that the toolkit makes and shows by itself, and a file dialog twice. Any result
+// of Enter but wxID_NONE becomes that of ShowModal, which then shows nothing.
+class ModalHook : public wxModalDialogHook {
+  int Enter(wxDialog* dialog) override {
+    wxWakeUpIdle();  // Idle time stops a loop that was due before it began.
+    return callback([=] { modal_loops.emplace_back(*dialog); }) ? wxID_NONE : wxID_CANCEL;
+  }
+
+  void Exit(wxDialog*) override {
+    modal_loops.pop_back();
+    platform::flush_display();
+    wxWakeUpIdle();  // The same for one that became due beneath this one.
+  }
+};
+
+// A native dialog is no child of its parent, and so does not end with it.
+bool is_within_ended_window(const wxWindow* window) {
+  while (window && !has_ended(window)) window = window->GetParent();
+  return window;
+}
 
 }  // namespace
 
@@ -54,7 +88,7 @@ EventLoop::~EventLoop() {
 }
 
 void EventLoop::stop_if_due() {
-  if (m_stop && (context.pending_jump || (m_window && has_ended(m_window)))) m_stop();
+  if (m_stop && (context.pending_jump || is_within_ended_window(m_window))) m_stop();
 }
 
 bool EventLoop::any_holds_a_window() {
@@ -70,7 +104,11 @@ bool EventLoop::any_holds(const wxWindow& window) {
   return false;
 }
 
-void EventLoop::init() { (new ModalLoops)->Register(); }
+void EventLoop::init() {
+  (new ModalHook)->Register();
+  platform::run_in_loop_when([] { return !modal_loops.empty() && modal_loops.back().outlives_dialog(); },
+                             [] { modal_loops.back().exit(); });
+}
 
 DispatchInProgress::DispatchInProgress(const wxEvent& event)
     : m_dispatch{event.GetEventType(), event.GetEventObject()} {

@@ -1,4 +1,4 @@
-// The wildcards of file dialogs.
+// Texts that GTK's dialogs would take differently from how scripts mean them.
 #pragma once
 
 #include <wx/string.h>
@@ -12,5 +12,8 @@ inline wxString native_wildcard(const wxString& wildcard) {
   filters.Replace("|*.*|", "|*|");
   return filters.RemoveLast();
 }
+
+// The toolkit gives a message box no title at all for exactly this caption.
+inline wxString native_caption(const wxString& caption) { return caption == "Message" ? caption + " " : caption; }
 
 }  // namespace corvisto::platform

@@ -1,0 +1,74 @@
+# frozen_string_literal: true
+
+require "test_helper"
+require "fileutils"
+require "tmpdir"
+
+class FileDialogTest < WxTest
+  def setup
+    @directory = Dir.mktmpdir
+    FileUtils.touch(%w[a.txt b.txt c.png readme].map { |name| path(name) })
+  end
+
+  def teardown = FileUtils.remove_entry(@directory)
+
+  def path(name) = File.join(@directory, name)
+
+  def selection(dialog) = %i[get_directory get_filename get_path get_filenames get_paths].map { dialog.send(_1) }
+
+  # GTK reads the directory in the background, and passes over keys until it has.
+  def insisting(*keys) = repeatedly { press(*keys) }
+
+  def test_settings
+    dialog = Wx::FileDialog.new(frame, nil, nil, nil, nil, Wx::SAVE)
+    assert_equal ["Choose a file", "*.*", Wx::SAVE, 0],
+                 [dialog.get_message, dialog.get_wildcard, dialog.get_style, dialog.get_filter_index]
+    assert_equal ["", "", "", [], []], selection(dialog)
+    dialog.set_path("/some/where/é.txt")
+    assert_equal ["/some/where", "é.txt", "/some/where/é.txt", ["é.txt"], ["/some/where/é.txt"]], selection(dialog)
+    dialog.set_directory("/")
+    dialog.set_filename("x")
+    assert_equal "/x", dialog.get_path
+  end
+
+  def test_saving_with_settings_made_afterwards
+    dialog = Wx::FileDialog.new(frame)
+    dialog.set_style(Wx::SAVE)
+    dialog.set_message("Save it")
+    dialog.set_wildcard("Text|*.txt|Pictures|*.png")
+    dialog.set_filter_index(1)
+    dialog.set_path(path("new.png"))
+    assert_equal Wx::ID_CANCEL, answering(-> { type "lost" }, insisting("Escape")) { dialog.show_modal }
+    assert_equal path("new.png"), dialog.get_path
+
+    titled = -> { assert_equal "Save it", active_title }
+    assert_equal Wx::ID_OK, answering(titled, -> { type "typed" }, insisting("Return")) { dialog.show_modal }
+    assert_equal [path("typed.png"), 1], [dialog.get_path, dialog.get_filter_index]
+  end
+
+  def test_several_files_of_which_the_default_wildcard_hides_none
+    FileUtils.rm([path("b.txt"), path("c.png")])
+    dialog = Wx::FileDialog.new(frame, "Open", @directory, "a.txt", nil, Wx::MULTIPLE)
+    assert_equal Wx::ID_OK, answering(insisting("ctrl+a", "alt+o")) { dialog.show_modal }
+    assert_equal [@directory, "a.txt", path("a.txt"), %w[a.txt readme], [path("a.txt"), path("readme")]],
+                 selection(dialog)
+  end
+
+  def test_directory_dialog
+    Dir.mkdir(path("inner"))
+    dialog = Wx::DirDialog.new(frame, nil, @directory)
+    assert_equal ["Choose a directory", "wxDirCtrl"], [dialog.get_title, dialog.get_name]
+    assert_equal [Wx::ID_CANCEL, @directory], [answering("Escape") { dialog.show_modal }, dialog.get_path]
+    enter = ["ctrl+l", -> { type path("inner") }, insisting("Return")]
+    assert_equal [Wx::ID_OK, path("inner")], [answering(*enter) { dialog.show_modal }, dialog.get_path]
+  end
+
+  def test_selectors
+    {
+      -> { Wx.file_selector("Pick", @directory, "b.txt", "", "*.txt", Wx::MULTIPLE, frame) } => "b.txt",
+      -> { Wx.load_file_selector("picture", "png", path("c.png")) } => "c.png",
+      -> { Wx.save_file_selector("text", ".txt", path("new.txt"), frame) } => "new.txt"
+    }.each { |selector, name| assert_equal path(name), answering(insisting("Return"), &selector) }
+    assert_equal "", answering("Escape") { Wx.file_selector }
+  end
+end
