@@ -3,6 +3,7 @@
 
 #define RUBY_DONT_SUBST
 #include <ruby.h>
+#include <wx/listctrl.h>
 #include <wx/wx.h>
 
 namespace {
@@ -21,6 +22,11 @@ T& unwrap(VALUE self) {
 
 wxString to_string(VALUE string) { return wxString::FromUTF8(RSTRING_PTR(string), RSTRING_LEN(string)); }
 
+VALUE to_ruby(const wxString& text) {
+  const wxScopedCharBuffer bytes = text.utf8_str();
+  return rb_utf8_str_new(bytes.data(), bytes.length());
+}
+
 VALUE frame_new(VALUE klass) { return TypedData_Wrap_Struct(klass, &unowned_type, new wxFrame(nullptr, wxID_ANY, "")); }
 
 VALUE get_id(VALUE self) { return INT2NUM(unwrap<wxFrame>(self).GetId()); }
@@ -29,11 +35,7 @@ VALUE get_size(VALUE self) {
   return TypedData_Wrap_Struct(size_class, &size_type, new wxSize(unwrap<wxFrame>(self).GetSize()));
 }
 
-VALUE get_name(VALUE self) {
-  const wxString name = unwrap<wxFrame>(self).GetName();
-  const wxScopedCharBuffer bytes = name.utf8_str();
-  return rb_utf8_str_new(bytes.data(), bytes.length());
-}
+VALUE get_name(VALUE self) { return to_ruby(unwrap<wxFrame>(self).GetName()); }
 
 VALUE set_name(VALUE self, VALUE name) {
   unwrap<wxFrame>(self).SetName(to_string(name));
@@ -50,6 +52,46 @@ VALUE evt_close(VALUE self) {
   });
   return Qnil;
 }
+
+VALUE dc_new(VALUE klass) {
+  auto* const bitmap = new wxBitmap(64, 64);
+  return TypedData_Wrap_Struct(klass, &unowned_type, new wxMemoryDC(*bitmap));
+}
+
+VALUE draw_line(VALUE self, VALUE x1, VALUE y1, VALUE x2, VALUE y2) {
+  unwrap<wxMemoryDC>(self).DrawLine(NUM2INT(x1), NUM2INT(y1), NUM2INT(x2), NUM2INT(y2));
+  return Qnil;
+}
+
+struct VirtualList : wxListCtrl {
+  VirtualList(wxWindow* parent) : wxListCtrl(parent, wxID_ANY, {}, {}, wxLC_REPORT | wxLC_VIRTUAL) {
+    InsertColumn(0, "");
+    SetItemCount(1);
+  }
+  wxString OnGetItemText(long item, long column) const override {
+    static const ID method = rb_intern("on_get_item_text");
+    return to_string(rb_funcall(self, method, 2, LONG2NUM(item), LONG2NUM(column)));
+  }
+  int OnGetItemImage(long item) const override {
+    static const ID method = rb_intern("on_get_item_image");
+    return NUM2INT(rb_funcall(self, method, 1, LONG2NUM(item)));
+  }
+  wxItemAttr* OnGetItemAttr(long) const override {
+    static const ID method = rb_intern("on_get_item_attr");
+    rb_respond_to(self, method);
+    return nullptr;
+  }
+  VALUE self;
+};
+
+VALUE list_new(VALUE klass, VALUE frame) {
+  auto* const list = new VirtualList(&unwrap<wxFrame>(frame));
+  list->self = TypedData_Wrap_Struct(klass, &unowned_type, list);
+  rb_gc_register_mark_object(list->self);
+  return list->self;
+}
+
+VALUE get_item_text(VALUE self, VALUE item) { return to_ruby(unwrap<VirtualList>(self).GetItemText(NUM2INT(item))); }
 
 void start_toolkit() {
   static char program[] = "floor";
@@ -80,4 +122,12 @@ extern "C" [[gnu::visibility("default")]] void Init_floor() {
   rb_define_method(frame, "set_name", set_name, 1);
   rb_define_method(frame, "close", close_frame, 0);
   rb_define_method(frame, "evt_close", evt_close, 0);
+
+  const VALUE dc = define_class("MemoryDC");
+  rb_define_singleton_method(dc, "new", dc_new, 0);
+  rb_define_method(dc, "draw_line", draw_line, 4);
+
+  const VALUE list = define_class("ListCtrl");
+  rb_define_singleton_method(list, "new", list_new, 1);
+  rb_define_method(list, "get_item_text", get_item_text, 1);
 }

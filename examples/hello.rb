@@ -4,8 +4,10 @@ require "wxCorvisto"
 
 class HelloApp < Wx::App
   def on_init
-    frame = Wx::Frame.new(nil, -1, "Hello", nil, Wx::Size.new(360, 200))
-    frame.evt_left_down { |event| frame.set_title("Clicked at #{event.get_x}, #{event.get_y}") }
+    frame = Wx::Frame.new(nil, -1, "Hello", nil, Wx::Size.new(320, 160))
+    button = Wx::Button.new(frame, -1, "Say hello")
+    frame.create_status_bar
+    frame.evt_button(button.get_id) { frame.set_status_text("Hello at #{Time.now.strftime('%T')}") }
     frame.show
   end
 end

@@ -1,0 +1,219 @@
+# frozen_string_literal: true
+
+require "socket"
+
+# How the sweep gets an object of each class, with something in it where that matters. A class that is not
+# named here is made with `new`, or with `new(frame, -1)` if it is a window.
+module Recipes
+  CHOICES = %w[one two three].freeze
+
+  # Each is run by the Specimens, and gets the class.
+  OBJECTS = {
+    %i[App] => proc { Wx.get_app },
+    %i[EvtHandler] => proc { Wx::Panel.new(frame).get_event_handler },
+    %i[ClassInfo] => proc { frame.GetClassInfo },
+    %i[Point Size] => proc { |klass| klass.new(10, 20) },
+    %i[Rect Region] => proc { |klass| klass.new(1, 2, 30, 40) },
+
+    %i[Frame MDIParentFrame Dialog] => proc { |klass| klass.new(nil, -1, "sweep").tap(&:show) },
+    %i[MDIChildFrame] => proc { |klass| klass.new(make(Wx::MDIParentFrame), -1, "child") },
+    %i[MDIClientWindow] => proc { make(Wx::MDIParentFrame).get_client_window },
+    %i[ColourDialog DirDialog FileDialog MessageDialog] => proc { |klass| klass.new(frame) },
+    %i[FontDialog] => proc { |klass| klass.new(frame, Wx::FontData.new) },
+    %i[ProgressDialog] => proc { |klass| klass.new("title", "message", 10, frame, Wx::PD_CAN_ABORT) },
+    %i[TextEntryDialog] => proc { |klass| klass.new(frame, "message") },
+    %i[SingleChoiceDialog] => proc { |klass| klass.new(frame, "message", "caption", CHOICES) },
+    %i[FindReplaceDialog] => proc { |klass| klass.new(frame, Wx::FindReplaceData.new, "title") },
+    %i[TipProvider] => proc { Wx.create_file_tip_provider(file("tips.txt", "one\ntwo\n"), 0) },
+    %i[BusyInfo BusyCursor] => proc(&:allocate),
+
+    %i[Menu] => proc { |klass| klass.new.tap { |menu| [1, 2].each { menu.append_check_item(_1, "item") } } },
+    %i[MenuBar] => proc { |klass| klass.new.tap { |bar| bar.append(build(Wx::Menu), "menu") } },
+    %i[MenuItem] => proc { |klass| klass.new(nil, 3, "item", "help", Wx::ITEM_CHECK) },
+    %i[ToolBar] => proc { |klass| klass.new(frame).tap { |bar| [1, 2].each { bar.add_tool(_1, "tool", bitmap) } } },
+    %i[ToolTip] => proc { |klass| klass.new("tip") },
+    %i[Sizer] => proc { window.tap { _1.set_sizer(build(Wx::BoxSizer)) }.get_sizer },
+    %i[BoxSizer] => proc { |klass| filled(klass.new(Wx::VERTICAL)) },
+    %i[GridSizer FlexGridSizer] => proc { |klass| filled(klass.new(2)) },
+    %i[StaticBoxSizer] => proc { |klass| filled(klass.new(build(Wx::StaticBox), Wx::VERTICAL)) },
+    %i[NotebookSizer] => proc { |klass| klass.new(build(Wx::Notebook)) },
+    %i[IndividualLayoutConstraint] => proc { make(Wx::LayoutConstraints).left },
+    %i[SplitterWindow] => proc { |klass| klass.new(frame, -1).tap { _1.split_vertically(window(_1), window(_1)) } },
+    %i[Validator] => proc { |klass| klass.new.tap { |it| it.define_singleton_method(:copy) { klass.new } } },
+
+    %i[DC MemoryDC] => proc { Wx::MemoryDC.new.tap { |dc| dc.select_object(bitmap) } },
+    %i[WindowDC ClientDC PaintDC] => proc { |klass| (klass == Wx::PaintDC ? Wx::ClientDC : klass).new(frame) },
+    %i[Colour] => proc { |klass| klass.new(1, 2, 3) },
+    %i[Pen] => proc { |klass| klass.new("red", 1, Wx::SOLID) },
+    %i[Brush] => proc { |klass| klass.new("red", Wx::SOLID) },
+    %i[Font] => proc { |klass| klass.new(10, Wx::SWISS, Wx::NORMAL, Wx::NORMAL) },
+    %i[Cursor] => proc { |klass| klass.new(Wx::CURSOR_HAND) },
+    %i[Palette] => proc { |klass| klass.new([1, 2], [3, 4], [5, 6]) },
+    %i[Bitmap Image] => proc { |klass| klass.new(16, 16) },
+    %i[Icon] => proc { |klass| klass.new.tap { |icon| icon.copy_from_bitmap(bitmap) } },
+    %i[Mask] => proc { |klass| klass.new(bitmap, Wx::BLACK) },
+    %i[ImageList] => proc { |klass| klass.new(16, 16).tap { |list| 2.times { list.add(bitmap) } } },
+
+    %i[DataFormat] => proc { Wx::TextDataObject.new.get_format },
+    %i[DropSource] => proc { |klass| klass.new(frame) },
+    %i[ConfigBase] => proc { |klass| klass.get || Wx::Config.new("sweep") },
+    %i[Config] => proc { |klass| klass.new("sweep") },
+    %i[Timer] => proc { |klass| klass.new(frame, 1) },
+    %i[Log LogTextCtrl] => proc { Wx::LogTextCtrl.new(build(Wx::TextCtrl)) },
+    %i[DateTime] => proc(&:today),
+    %i[XmlResource] => proc(&:get),
+    %i[SocketBase SocketClient] => proc { Wx::SocketClient.new(Wx::SOCKET_NOWAIT) },
+    %i[SocketServer] => proc { |klass| klass.new("127.0.0.1", 0).tap { _1.set_flags(Wx::SOCKET_NOWAIT) } },
+    %i[Protocol] => proc { build(Wx::URL).get_protocol },
+    %i[URL] => proc { |klass| klass.new("file://#{File.expand_path(file('page.txt', 'some bytes'))}") },
+    %i[InputStream] => proc { build(Wx::URL).get_input_stream },
+    %i[StreamBase OutputStream FileOutputStream] => proc { Wx::FileOutputStream.new("output.bin") },
+
+    %i[Button ToggleButton CheckBox RadioButton StaticText StaticBox] => proc { |klass| klass.new(frame, -1, "label") },
+    %i[BitmapButton StaticBitmap] => proc { |klass| klass.new(frame, -1, bitmap) },
+    %i[Caret] => proc { |klass| klass.new(window, Wx::Size.new(2, 10)) },
+    %i[Choice ListBox CheckListBox] => proc { |klass| klass.new(frame, -1, nil, nil, CHOICES) },
+    %i[ComboBox RadioBox] => proc { |klass| klass.new(frame, -1, "text", nil, nil, CHOICES) },
+    %i[Gauge] => proc { |klass| klass.new(frame, -1, 10) },
+    %i[Slider] => proc { |klass| klass.new(frame, -1, 5, 0, 10) },
+    %i[TextCtrl] => proc { |klass| klass.new(frame, -1, "some text", nil, nil, either(0, Wx::TE_MULTILINE)) },
+    %i[TextAttr] => proc { |klass| klass.new(Wx::RED) },
+    %i[Notebook] => proc { |klass| klass.new(frame, -1).tap { |book| CHOICES.each { book.add_page(window(book), _1) } } },
+    %i[Grid] => proc { |klass| klass.new(frame, -1).tap { |grid| grid.create_grid(4, 3) if either(true, true, false) } },
+    %i[HtmlWindow] => proc { |klass| klass.new(frame).tap { _1.set_page("<title>title</title><p>text") } },
+    %i[ListCtrl] => proc { list },
+    %i[TreeCtrl] => proc { tree }
+  }.flat_map { |names, recipe| names.product([recipe]) }.to_h
+
+  # Each connects the block to a window and makes that send an event of the class.
+  EVENTS = {
+    %i[Event] => proc { |block| window.tap { _1.evt_init_dialog(&block) }.init_dialog },
+    %i[CommandEvent] => proc { |block| frame.tap { _1.evt_menu(1, &block) }.command(1) },
+    %i[CloseEvent] => proc { |block| window.tap { _1.evt_close(&block) }.close },
+    %i[SizeEvent] => proc { |block| frame.tap { _1.evt_size(&block) }.send_size_event },
+    %i[MoveEvent] => proc { |block| frame.tap { _1.evt_move(&block) }.move_xy(either(*10..200), 10) },
+    %i[PaintEvent] => proc { |block| frame.tap { _1.evt_paint(&block) }.refresh },
+    %i[IdleEvent] => proc { |block| frame.evt_idle(&block) },
+    %i[UpdateUIEvent] => proc { |block| frame.evt_update_ui(-1, &block) },
+    %i[KeyEvent] => proc { |block| real_key(Wx::TextCtrl, :evt_key_down, "a", &block) },
+    %i[MouseEvent] => proc { |block| frame.evt_left_down(&block) || real_input(frame, "click", "1") },
+    %i[NotifyEvent NotebookEvent] => proc { |block|
+      make(Wx::Notebook).tap { _1.evt_notebook_page_changing(-1, &block) }.set_selection(1)
+    },
+    %i[SplitterEvent] => proc { |block|
+      splitter = make(Wx::SplitterWindow).tap { _1.evt_splitter_unsplit(-1, &block) }
+      splitter.unsplit
+    },
+    %i[SpinEvent] => proc { |block| real_key(Wx::Slider, :evt_command_scroll_linedown, -1, "Right", &block) },
+    %i[CalendarEvent] => proc { |block| real_key(Wx::CalendarCtrl, :evt_calendar_sel_changed, -1, "Right", &block) },
+    %i[FindDialogEvent] => proc { |block| make(Wx::FindReplaceDialog).tap { _1.evt_find_close(-1, &block) }.close },
+    %i[ListEvent] => proc { |block| list.tap { _1.evt_list_insert_item(-1, &block) }.insert_item(0, "row") },
+    %i[TreeEvent] => proc { |block| tree.tap { _1.evt_tree_delete_item(-1, &block) }.delete_all_items },
+    %i[GridEvent] => proc { |block| grid.tap { _1.evt_grid_select_cell(&block) }.set_grid_cursor(1, 1) },
+    %i[GridRangeSelectEvent] => proc { |block| grid.tap { _1.evt_grid_range_select(&block) }.select_all },
+    %i[GridEditorCreatedEvent] => proc { |block| grid.tap { _1.evt_grid_editor_created(&block) }.enable_cell_edit_control },
+    %i[GridSizeEvent] => proc { |block|
+      sheet = grid.tap { _1.evt_grid_col_size(&block) }
+      edge = sheet.get_row_label_size + sheet.get_col_size(0)
+      real_input(sheet, "mousedown", "1", "mousemove_relative", "20", "0", "mouseup", "1", at: [edge - 1, 10])
+    },
+    %i[SocketEvent] => proc { |block|
+      frame.evt_socket(-1, &block)
+      Wx::SocketClient.new.then do |client|
+        client.set_event_handler(frame)
+        client.set_notify(Wx::SOCKET_CONNECTION_FLAG | Wx::SOCKET_LOST_FLAG)
+        client.notify(true)
+        client.connect("127.0.0.1", (@listener ||= TCPServer.new("127.0.0.1", 0)).addr[1], false)
+      end
+    }
+  }.flat_map { |names, recipe| names.product([recipe]) }.to_h
+
+  private
+
+  def build(klass)
+    recipe = OBJECTS[klass.name.delete_prefix("Wx::").to_sym]
+    return instance_exec(klass, &recipe) if recipe
+
+    klass <= Wx::Window ? klass.new(frame, -1) : klass.new
+  end
+
+  # Yields one event, inside a frame of its own.
+  def with_event(klass)
+    recipe = EVENTS.fetch(klass.name.delete_prefix("Wx::").to_sym)
+    sent = false
+    block = proc { |event| sent ? event.skip : yield(event.tap { sent = true }) }
+    deadline = Time.now + 30
+    until sent
+      abort "no #{klass} was sent" if Time.now > deadline
+      outer_frame = @frame
+      @frame = nil
+      instance_exec(block, &recipe)
+      100.times { sent ? break : Wx.yield && sleep(0.01) }
+      @frame = outer_frame
+    end
+  end
+
+  # Ends what belongs to a window by giving it to one and destroying that. False for anything else.
+  def end_through_owner(object)
+    owner = Wx::Frame.new(nil, -1, "owner")
+    case object
+    when Wx::Menu then owner.set_menu_bar(Wx::MenuBar.new.tap { _1.append(object, "menu") })
+    when Wx::MenuItem then return end_through_owner(Wx::Menu.new.tap { _1.append_item(object) })
+    when Wx::MenuBar then owner.set_menu_bar(object)
+    when Wx::Sizer then owner.set_sizer(object)
+    when Wx::LayoutConstraints then owner.set_constraints(object)
+    when Wx::ToolTip then owner.set_tool_tip(object)
+    when Wx::Caret then object.get_window.tap { _1.set_caret(object) }.destroy
+    when Wx::DropTarget then owner.set_drop_target(object)
+    when Wx::DataObject then owner.set_drop_target(Wx::DropTarget.new(object))
+    when Wx::ImageList then Wx::TreeCtrl.new(owner).assign_image_list(object)
+    when Wx::TreeItemData then Wx::TreeCtrl.new(owner).add_root("root", -1, -1, object)
+    when Wx::HtmlProcessor then Wx::HtmlWindow.new(owner).add_processor(object)
+    when Wx::ArtProvider then Wx::ArtProvider.push_provider(object) || Wx::ArtProvider.pop_provider
+    else return false
+    end
+    true
+  rescue ArgumentError
+    false
+  ensure
+    owner.free
+  end
+
+  def either(*values) = values.sample(random: @random)
+
+  def file(name, content) = name.tap { File.write(name, content) }
+
+  def window(parent = frame) = Wx::Window.new(parent, -1)
+
+  def bitmap = Wx::Bitmap.new(16, 16)
+
+  def filled(sizer) = sizer.tap { 3.times { sizer.add(make(Wx::Window), 1, Wx::EXPAND) } }
+
+  def grid = Wx::Grid.new(frame, -1, nil, Wx::Size.new(300, 200)).tap { _1.create_grid(3, 3) }
+
+  def list
+    Wx::ListCtrl.new(frame, -1, nil, nil, either(Wx::LC_REPORT, Wx::LC_REPORT, Wx::LC_LIST, Wx::LC_ICON)).tap do |list|
+      2.times { |column| list.insert_column(column, "column") }
+      CHOICES.each { |text| list.insert_item(0, text) }
+    end
+  end
+
+  def tree
+    Wx::TreeCtrl.new(frame, -1, nil, nil, Wx::TR_HAS_BUTTONS | either(0, Wx::TR_MULTIPLE, Wx::TR_HIDE_ROOT)).tap do |tree|
+      @items = [tree.add_root("root")]
+      5.times { @items << tree.append_item(either(*@items), "item") }
+    end
+  end
+
+  def real_key(klass, *connection, key, &)
+    control = make(klass).tap { _1.send(*connection, &) }
+    control.set_focus
+    real_input(control, "key", key)
+  end
+
+  def real_input(window, *actions, at: [20, 20])
+    10.times { Wx.yield && sleep(0.02) }
+    position = window.client_to_screen(Wx::Point.new(*at))
+    system({ "LD_PRELOAD" => nil }, "xdotool", "mousemove", position.x.to_s, position.y.to_s, *actions)
+  end
+end
