@@ -1,6 +1,7 @@
 // Wx::Panel. A grid is one for scripts but not for the toolkit, so the methods take any window.
 
 #include "core/binding/binding.h"
+#include "windows/proxy.h"
 
 namespace corvisto {
 namespace {
@@ -23,9 +24,10 @@ void set_default_item(wxWindow& panel, wxButton& button) {
 
 void define_Panel(HandWritten<wxPanel> klass) {
   klass
-      .constructor(
-          [](Parent parent, Typed<int, wxID_ANY> id, Typed<wxPoint> position, Typed<wxSize> size,
-             Typed<Style, wxTAB_TRAVERSAL> style) { return new wxPanel(parent, id, position, size, style, "panel"); })
+      .constructor([](Parent parent, Typed<int, wxID_ANY> id, Typed<wxPoint> position, Typed<wxSize> size,
+                      Typed<Style, wxTAB_TRAVERSAL> style) {
+        return new_window_or_proxy<wxPanel>(style, parent, id, position, size, style, "panel");
+      })
       .method<get_default_item>("get_default_item")
       .method<set_default_item>("set_default_item")
       .method("init_dialog", [](wxWindow& panel) { panel.InitDialog(); });

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/binding/binding.h"
+#include "windows/proxy.h"
 
 namespace corvisto {
 namespace {
@@ -75,7 +76,7 @@ void define_ScrolledWindow(HandWritten<wxScrolledWindow> klass) {
   klass
       .constructor([](Parent parent, Typed<int, wxID_ANY> id, Typed<wxPoint> position, Typed<wxSize> size,
                       Typed<Style, wxHSCROLL | wxVSCROLL> style) {
-        return new TsmScrolledWindow(parent, id, position, size, style, "scrolledWindow");
+        return new_window_or_proxy<TsmScrolledWindow>(style, parent, id, position, size, style, "scrolledWindow");
       })
       .method("calc_scrolled_position", [](wxScrollHelper& scrolled, int x,
                                            int y) { return pair_of(scrolled.CalcScrolledPosition(wxPoint(x, y))); })

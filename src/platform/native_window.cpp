@@ -41,6 +41,8 @@ void set_owner(wxWindow& top_level, wxWindow* owner) {
   }
   gtk_window_set_transient_for(GTK_WINDOW(widget), GTK_IS_WINDOW(owner_widget) ? GTK_WINDOW(owner_widget) : nullptr);
   hand_to_adopted_owner(top_level);
+  // Other clients, the window manager among them, see the new owner at once.
+  gdk_display_flush(gtk_widget_get_display(widget));
 }
 
 }  // namespace corvisto::platform

@@ -34,7 +34,8 @@ class ProxyTest < WxTest
 
   def new_proxy(klass = Wx::Frame) = closed_afterwards(klass.new(nil, -1, "proxy", *PLACE, Wx::FRAME_PROXY))
   def owner_of(id) = tool("xprop", "-id", id, "WM_TRANSIENT_FOR")[/0x\h+/]&.hex
-  def host_info = tool("xwininfo", "-id", @host_id)
+  # Whether the window's colormap is installed depends on which window has the focus.
+  def host_info = tool("xwininfo", "-id", @host_id).sub(/^.*Colormap.*\n/, "")
   def host_visible? = host_info.include?("IsViewable")
   def click_host(x) = xdotool("mousemove", "--window", @host_id, x, 10, "click", 1)
   def next_click = wait_until("a click") { @host.wait_readable(0) } && @host.gets.to_i
