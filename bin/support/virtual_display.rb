@@ -6,16 +6,17 @@ require "tmpdir"
 # An Xvfb server with a window manager and a home directory of its own.
 class VirtualDisplay
   # Yields the environment that puts a process on a new display, and takes the display down afterwards.
-  def self.open
+  def self.open(window_manager: true)
     Dir.mktmpdir("wxCorvisto") do |home|
-      display = new(home)
+      display = new(home, window_manager)
       yield display.start
     ensure
       display&.stop
     end
   end
 
-  def initialize(home)
+  def initialize(home, window_manager = true)
+    @window_manager = window_manager
     @pids = []
     @environment = {
       "HOME" => home, "LANG" => "C.UTF-8", "LC_ALL" => nil, "WAYLAND_DISPLAY" => nil,
@@ -27,7 +28,7 @@ class VirtualDisplay
 
   def start
     @environment["DISPLAY"] = ":#{start_server}"
-    start_window_manager
+    start_window_manager if @window_manager
     @environment
   end
 

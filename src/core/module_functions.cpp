@@ -49,7 +49,10 @@ void log(Arguments arguments) {
 void log_status(Arguments arguments) {
   if (!arguments[0].is_data()) return log<wxLOG_Status>(arguments);
   wxFrame& frame = value_to_ref<wxFrame>(arguments[0]);
-  auto write = [&frame, text = formatted(arguments.after(1))] { wxLogStatus(&frame, "%s", text); };
+  // The toolkit shows a status message only through its GUI log target, which a script may have replaced.
+  auto write = [&frame, text = formatted(arguments.after(1))] {
+    if (frame.GetStatusBar()) frame.SetStatusText(text);
+  };
   // The toolkit would keep another thread's message for later, when its frame may be gone.
   wxIsMainThread() ? write() : frame.CallAfter(write);
 }

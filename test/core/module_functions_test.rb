@@ -4,6 +4,7 @@ require "test_helper"
 require "etc"
 require "socket"
 require "tmpdir"
+require_relative "../../bin/support/virtual_display"
 
 class ModuleFunctionsTest < WxTest
   CHOICES = ["Which?", "Choice", %w[one two three]].freeze
@@ -58,16 +59,16 @@ class ModuleFunctionsTest < WxTest
     [[Wx::OK, [-> { assert_equal "Message", active_title.strip }, "Return"], :message_box, "Saved", nil, nil, nil],
      [Wx::NO, ["alt+n"], :message_box, "Sure?", "Question", Wx::YES_NO | Wx::CANCEL, frame],
      [Wx::CANCEL, ["Escape"], :message_box, "Sure?", "Question", Wx::YES_NO | Wx::CANCEL],
-     ["Ada", [-> { type "Ada\n" }], :get_text_from_user, "Name?", "Input", "replaced", frame],
+     ["Ada", [-> { type "Ada" }, "Return"], :get_text_from_user, "Name?", "Input", "replaced", frame],
      ["", ["Escape"], :get_text_from_user, "Name?", "Input", "lost"],
-     ["secret", [-> { type "secret\n" }], :get_password_from_user, "Password?"],
+     ["secret", [-> { type "secret" }, "Return"], :get_password_from_user, "Password?"],
      [8, %w[Up alt+o], :get_number_from_user, "How many?", "Count", "Number", 7, 5, 9],
      [-1, ["Escape"], :get_number_from_user, "How many?", "Count", "Number"],
      ["two", %w[Down alt+o], :get_single_choice, *CHOICES],
      ["", ["Escape"], :get_single_choice, *CHOICES],
      [2, %w[End alt+o], :get_single_choice_index, *CHOICES, frame],
      [-1, ["Escape"], :get_single_choice_index, *CHOICES],
-     [[0, 2], %w[space End space alt+o], :get_multiple_choices, *CHOICES],
+     [[0, 2], %w[Home space End space alt+o], :get_multiple_choices, *CHOICES],
      [[], %w[space Escape], :get_multiple_choices, *CHOICES]].each do |expected, steps, *call|
       assert_equal expected, answering(*steps) { Wx.send(*call) }, call.first
     end
@@ -75,9 +76,22 @@ class ModuleFunctionsTest < WxTest
     assert_raises(TypeError) { Wx.get_text_from_user("Name?", "Input", "", nil) }
   end
 
+  # A window manager places a dialog by rules of its own, so this looks on a display without one.
   def test_a_text_dialog_goes_where_it_is_told
-    placed = -> { assert_equal [30, 40], numbers(Wx::Window.find_focus.get_parent.get_position) }
-    answering(placed, "Escape") { Wx.get_text_from_user("Name?", "Input", "", frame, 30, 40) }
+    VirtualDisplay.open(window_manager: false) do |environment|
+      assert_script_prints "[30, 40]\n", <<~RUBY, environment: environment
+        frame.evt_idle do |event|
+          event.request_more
+          dialog = Wx::Window.find_focus&.get_parent
+          next unless dialog
+
+          p [dialog.get_position.x, dialog.get_position.y]
+          $stdout.flush
+          exit!(0)
+        end
+        Wx.get_text_from_user("Name?", "Input", "", frame, 30, 40)
+      RUBY
+    end
   end
 
   def test_colour_from_user
@@ -100,7 +114,9 @@ class ModuleFunctionsTest < WxTest
   def test_the_tip_dialog
     provider = tips(0)
     keeps_its_parts = -> { assert_refused(false) { Wx::Window.find_window_by_label("&Next Tip").destroy } }
-    assert answering(keeps_its_parts, "alt+n", "alt+c") { Wx.show_tip(frame, provider, nil) }
+    # GTK clicks a button a moment after its mnemonic, so the dialog closes only once the next tip is in.
+    close = repeatedly { press("alt+c") if provider.get_current_tip == 3 }
+    assert answering(keeps_its_parts, "alt+n", close) { Wx.show_tip(frame, provider, nil) }
     assert_equal 3, provider.get_current_tip
     refute answering("alt+c") { Wx.show_tip(frame, provider, false) }
   end

@@ -13,10 +13,13 @@ module Modals
   def answering(*steps)
     earlier = active_modal
     deadline = now + Desktop::TIME_LIMIT
-    started = false
+    started = seen = false
     result = while_idle(lambda do
       flunk "timed out waiting for a modal dialog to #{started ? 'end' : 'appear'}" if now > deadline
-      started ||= ![nil, earlier].include?(active_modal)
+      # The dialog learns that it has the focus from an event after the one that made it active, and until then
+      # GTK drops the keys of its mnemonics and default button. So the steps begin at the next pass.
+      started ||= seen
+      seen ||= ![nil, earlier].include?(active_modal)
       take_step(steps) if started
     end) { yield }
     assert_empty steps.grep_v(Repeated), "the dialog ended before these steps"
