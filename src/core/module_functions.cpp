@@ -52,6 +52,7 @@ void log_status(Arguments arguments) {
   // The toolkit shows a status message only through its GUI log target, which a script may have replaced.
   auto write = [&frame, text = formatted(arguments.after(1))] {
     if (frame.GetStatusBar()) frame.SetStatusText(text);
+    wxLogStatus(&frame, "%s", text);
   };
   // The toolkit would keep another thread's message for later, when its frame may be gone.
   wxIsMainThread() ? write() : frame.CallAfter(write);
