@@ -58,6 +58,21 @@ class UrlTest < WxTest
     assert_equal ["whole", 1], [read_all(stream), stream.get_last_error]
   end
 
+  def test_a_stream_outlives_its_protocol
+    File.binwrite("page.bin", "x" * 10_000)
+    @peer = serving(HTTP, "page.bin")
+    url = Wx::URL.new("http://127.0.0.1:#{@peer.port}/page.bin")
+    stream = url.get_input_stream
+    protocol = url.get_protocol
+    assert_equal true, protocol.destroy
+    assert_equal [0, 3], [stream.read("." * 10, 10).last_read, stream.get_last_error]
+    assert_ended { protocol.get_error }
+    assert_equal [nil, nil, Wx::URL_NOPROTO], [url.get_protocol, url.get_input_stream, url.get_error]
+    stream.free
+    # A line break would end the command that carries it.
+    assert_raises(ArgumentError) { Wx::URL.new("ftp://x/").get_protocol.set_user("me\r\nDELE x") }
+  end
+
   def test_a_file_url
     File.binwrite("bytes.bin", "\xFF\0abc")
     url = Wx::URL.new("file://#{File.expand_path('bytes.bin')}")
