@@ -121,6 +121,22 @@ class SocketTest < WxTest
     assert_ended { shared.last_count }
   end
 
+  def test_waits_end_with_data_time_or_an_interruption
+    client = client_of(RELAY)
+    assert_equal [false, false], [client.wait_for_read(0, 20), client.is_data]
+    frame.evt_timer(1) { client.interrupt_wait }
+    Wx::Timer.new(frame, 1).start(1, true)
+    assert_equal [false, true], [client.wait_for_read, client.wait_for_write(0)]
+
+    send_from_peer("x" * 100)
+    assert_equal [true, true], [client.wait_for_read(Desktop::TIME_LIMIT), client.wait(0)]
+    client.save_state
+    client.set_flags(Wx::SOCKET_WAITALL)
+    assert_equal [100, false], [client.discard.last_count, client.is_data]
+    client.restore_state
+    assert_equal Wx::SOCKET_NONE, client.get_flags
+  end
+
   def test_a_refused_connection_and_a_peer_that_hangs_up
     refused = Wx::SocketClient.new
     assert_equal [false, false, true], [refused.connect("127.0.0.1", free_port), refused.is_connected, refused.error]
