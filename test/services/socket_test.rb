@@ -142,7 +142,8 @@ class SocketTest < WxTest
     assert_equal [false, false, true], [refused.connect("127.0.0.1", free_port), refused.is_connected, refused.error]
     # The last argument alone decides whether the call waits.
     assert_equal [false, Wx::SOCKET_WOULDBLOCK], [refused.connect("127.0.0.1", free_port, 1, false), refused.last_error]
-    assert_equal [true, false, ["", 0]], [refused.wait_on_connect(Desktop::TIME_LIMIT), refused.is_connected, refused.get_peer]
+    assert refused.wait_on_connect(Desktop::TIME_LIMIT)
+    assert_equal [false, ["", 0]], [refused.is_connected, refused.get_peer]
 
     client = client_of(<<~RUBY, flags: Wx::SOCKET_WAITALL)
       peer.write("x" * 100_000)

@@ -67,4 +67,19 @@ class StreamTest < WxTest
     assert_raises(RuntimeError) { Wx::InputStream.new.get_c }
     assert_raises(RuntimeError) { Wx::OutputStream.new.put_c(1) }
   end
+
+  def test_an_image_through_streams
+    Wx.init_all_image_handlers
+    image = Wx::Image.new(3, 2)
+    image.set_rgb(2, 1, 10, 20, 30)
+    output = Wx::FileOutputStream.new("image.png")
+    assert image.save_file(output, "image/png")
+    output.free
+
+    stream = Wx::URL.new("file://#{File.expand_path('image.png')}").get_input_stream
+    assert_equal 1, image.get_image_count(stream, Wx::BITMAP_TYPE_PNG)
+    loaded = Wx::Image.new(stream, "image/png")
+    pixel = %i[get_red get_green get_blue].map { loaded.send(_1, 2, 1) }
+    assert_equal [3, 2, [10, 20, 30]], [loaded.get_width, loaded.get_height, pixel]
+  end
 end

@@ -36,11 +36,13 @@ class UrlTest < WxTest
     picture
     @peer = serving(HTTP, "picture.png")
     url = Wx::URL.new("http://127.0.0.1:#{@peer.port}/some%20where/picture.png?size=4")
-    assert_equal ["http", "/some%20where/picture.png", Wx::URL_NOERR], [url.get_protocol_name, url.get_path, url.get_error]
+    assert_equal ["http", "/some%20where/picture.png", Wx::URL_NOERR],
+                 [url.get_protocol_name, url.get_path, url.get_error]
 
     stream = url.get_input_stream
     image = Wx::Image.new(stream, Wx::BITMAP_TYPE_PNG)
-    assert_equal [4, 3, [200, 30, 40]], [image.get_width, image.get_height, %i[get_red get_green get_blue].map { image.send(_1, 1, 2) }]
+    pixel = %i[get_red get_green get_blue].map { image.send(_1, 1, 2) }
+    assert_equal [4, 3, [200, 30, 40]], [image.get_width, image.get_height, pixel]
     assert_equal "GET /some%20where/picture.png?size=4 HTTP/1.0", @peer.line
     assert_equal "image/png", url.get_protocol.get_content_type
     stream.free
