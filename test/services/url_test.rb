@@ -75,6 +75,23 @@ class UrlTest < WxTest
     assert_raises(ArgumentError) { Wx::URL.new("ftp://x/").get_protocol.set_user("me\r\nDELE x") }
   end
 
+  def test_a_proxy_is_asked_for_the_whole_url
+    File.binwrite("page.bin", "by way of a proxy")
+    @peer = serving(HTTP, "page.bin")
+    url = Wx::URL.new("http://example.invalid:8080/a/b?c=d")
+    url.set_proxy("127.0.0.1:#{@peer.port}")
+    assert_equal "by way of a proxy", read_all(url.get_input_stream)
+    assert_equal "GET http://example.invalid:8080/a/b?c=d HTTP/1.0", @peer.line
+
+    @peer = serving(HTTP, "page.bin")
+    assert_script_prints "by way of a proxy", <<~RUBY, environment: { "HTTP_PROXY" => "127.0.0.1:#{@peer.port}" }
+      text = "." * 17
+      Wx::URL.new("http://example.invalid/").get_input_stream.read(text, 17)
+      print text
+    RUBY
+    assert_equal "GET http://example.invalid/ HTTP/1.0", @peer.line
+  end
+
   def test_a_file_url
     File.binwrite("bytes.bin", "\xFF\0abc")
     url = Wx::URL.new("file://#{File.expand_path('bytes.bin')}")
@@ -89,6 +106,7 @@ class UrlTest < WxTest
     [
       ["http://no.such.host.invalid/", Wx::URL_NOHOST],
       ["gopher://example/", Wx::URL_NOPROTO],
+      ["https://127.0.0.1/", Wx::URL_NOPROTO],
       # As the toolkit has it: the syntax error turns into the missing protocol.
       ["no url at all", Wx::URL_NOPROTO],
       # HTTP connects only with its request.
@@ -101,6 +119,7 @@ class UrlTest < WxTest
     unparsed = Wx::URL.new("no url at all")
     assert_equal [Wx::URL_SNTXERR, "", nil], [unparsed.get_error, unparsed.get_protocol_name, unparsed.get_protocol]
     assert_nil Wx::URL.new("gopher://x/").get_protocol
+    assert_nil Wx::URL.new("ftp://unconnected/").get_protocol.get_input_stream("/file")
   end
 
   def test_convert_to_valid_uri
