@@ -8,7 +8,10 @@ class StreamTest < WxTest
     Wx::URL.new("file://#{File.expand_path(name)}").get_input_stream
   end
 
+  def open_files = Dir.children("/proc/self/fd").size
+
   def test_an_output_file
+    files = open_files
     output = Wx::FileOutputStream.new("output.bin")
     assert_equal [true, true, 3], [output.ok, output.is_ok, output.write("abc", 3).last_write]
     assert_equal [3, 0], [output.write("def", 10).last_write, output.write("ghi", -1).last_write]
@@ -16,7 +19,7 @@ class StreamTest < WxTest
     assert_equal [7, 1, 1], [output.tell_o, output.seek_o(1), output.seek_o(-6, 2)]
     output.write("\0", 1)
     output.free
-    assert_equal "a\0cdefA", File.binread("output.bin")
+    assert_equal ["a\0cdefA", files], [File.binread("output.bin"), open_files]
     assert_raises(RuntimeError) { output.tell_o }
 
     missing = Wx::FileOutputStream.new("no/such/directory/file")
@@ -64,6 +67,12 @@ class StreamTest < WxTest
     second.free
     assert_raises(RuntimeError) { first.tell_i }
     assert_equal [2, "th"], [input("third", "third.bin").read(text, 3).last_read, text]
+    # Freed through the shared wrapper, the file's own wrapper has ended.
+    files = open_files
+    output = Wx::FileOutputStream.new("other.bin")
+    output.write("x", 1).free
+    assert_ended { output.write("y", 1) }
+    assert_equal ["x", files], [File.binread("other.bin"), open_files]
     assert_raises(RuntimeError) { Wx::InputStream.new.get_c }
     assert_raises(RuntimeError) { Wx::OutputStream.new.put_c(1) }
   end
