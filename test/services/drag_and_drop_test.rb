@@ -20,16 +20,31 @@ class DragAndDropTest < WxTest
     show unless frame.is_shown
     source.set_data(data)
     @drag = [source, flags]
-    @from.evt_left_down { @result = @drag.first.do_drag_drop(@drag.last) } unless defined?(@result)
+    follow_the_pointer unless defined?(@result)
     @result = nil
     position = screen_position(@from, 50, STARTS.rotate!.first)
     moves = drag_steps(screen_position(@to, 30, 40))
     while_idle(-> { moves.shift&.call if dragging? }) do
-      xdotool("mousemove", *position, "mousedown", 1)
+      press_at(position)
       wait_until("the drag to end") { @result }
     end
   ensure
     xdotool("mouseup", 1)
+  end
+
+  def follow_the_pointer
+    @from.evt_left_down { @result = @drag.first.do_drag_drop(@drag.last) }
+    @from.evt_enter_window { |event| event.skip.tap { @pointer_inside = true } }
+    @from.evt_leave_window { |event| event.skip.tap { @pointer_inside = false } }
+  end
+
+  # As a person would, once the window has seen the pointer arrive. A press that follows the move at once can reach
+  # GTK while it still counts the pointer as elsewhere, and be lost.
+  def press_at(position)
+    @pointer_inside = false
+    xdotool("mousemove", "--sync", *position)
+    wait_until("the pointer to arrive") { @pointer_inside }
+    xdotool("mousedown", 1)
   end
 
   # Only the drag's own loop runs idle blocks beneath do_drag_drop.
