@@ -78,11 +78,11 @@ void write_customization(wxHtmlWindow& window, wxConfigBase& config, Optional<wx
 
 void define_HtmlWindow(Generated<wxHtmlWindow> klass) {
   klass
-      .constructor<Identity::registered>([](Parent parent, Optional<int, wxID_ANY> id, Typed<wxPoint> position,
-                                            Typed<wxSize> size, Optional<Style, wxHW_SCROLLBAR_AUTO> style,
-                                            Optional<wxString, "htmlWindow"> name) {
-        return new wxHtmlWindow(parent, id, position, size, style, name);
-      })
+      .constructor<Identity::registered>(
+          [](Required<Parent> parent, Optional<int, wxID_ANY> id, Typed<wxPoint> position, Typed<wxSize> size,
+             Optional<Style, wxHW_SCROLLBAR_AUTO> style, Optional<wxString, "htmlWindow"> name) {
+            return new wxHtmlWindow(parent, id, position, size, style, name);
+          })
       .class_method("add_filter", [](Filter filter) { wxHtmlWindow::AddFilter(filter); })
       .class_method("add_global_processor",
                     [](wxHtmlProcessor& processor) { wxHtmlWindow::AddGlobalProcessor(adopt(&processor)); })
