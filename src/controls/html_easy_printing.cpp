@@ -1,6 +1,9 @@
 // Wx::HtmlEasyPrinting. The dialogs of printing are GTK's own and run loops of their own.
 
+#include <wx/filesys.h>
 #include <wx/html/htmprint.h>
+
+#include <memory>
 
 #include "core/binding/binding.h"
 #include "platform/print_dialogs.h"
@@ -32,8 +35,20 @@ auto modal(wxHtmlEasyPrinting& printing, Parameters... arguments) {
   return (printing.*Function)(arguments...);
 }
 
-bool print_file(wxHtmlEasyPrinting& printing, const wxString& file) {
-  return modal<&wxHtmlEasyPrinting::PrintFile>(printing, file);
+// A page file that the toolkit cannot open. It would put the name into its message as the format.
+struct PageFile : Rule<wxString> {
+  static PageFile from(Value value) { return {value_to_string(value)}; }
+
+  void check(wxHtmlEasyPrinting&) const {
+    wxFileSystem files;
+    const std::unique_ptr<wxFSFile> file(
+        files.OpenFile(wxFileExists(value) ? wxFileSystem::FileNameToURL(value) : value));
+    refuse_unless(file != nullptr, "the page cannot be opened");
+  }
+};
+
+bool print_file(wxHtmlEasyPrinting& printing, PageFile file) {
+  return modal<&wxHtmlEasyPrinting::PrintFile>(printing, file.value);
 }
 
 bool print_text(wxHtmlEasyPrinting& printing, const wxString& text, Optional<wxString> base_path) {
@@ -55,7 +70,7 @@ bool preview_text(wxHtmlEasyPrinting& printing, const wxString& text, Optional<w
   return printing.PreviewText(text, base_path);
 }
 
-bool preview_file(wxHtmlEasyPrinting& printing, const wxString& file) {
+bool preview_file(wxHtmlEasyPrinting& printing, PageFile file) {
   require_display();
   return printing.PreviewFile(file);
 }

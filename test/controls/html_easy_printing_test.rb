@@ -62,6 +62,16 @@ class HtmlEasyPrintingTest < WxTest
     close_preview("Report Preview")
   end
 
+  # The toolkit would take the name for a format.
+  def test_a_page_that_cannot_be_opened_is_refused
+    printing = Wx::HtmlEasyPrinting.new
+    ["%s%s%s%s%n.html", File.join(@directory, "missing.html")].each do |missing|
+      assert_refused(false) { printing.print_file(missing) }
+      assert_refused(false) { printing.preview_file(missing) }
+    end
+    refute_path_exists output
+  end
+
   def test_a_parent_that_has_ended_is_let_go
     parent = new_frame
     printing = Wx::HtmlEasyPrinting.new("Orphan", parent)
@@ -77,7 +87,8 @@ class HtmlEasyPrintingTest < WxTest
     printing = Wx::HtmlEasyPrinting.new("Printing", show)
     title_is = ->(title) { -> { assert_equal title, active_title } }
     refute answering(title_is["Print"], "Escape") { printing.print_text(REPORT) }
-    refute answering(title_is["Print"], "Escape") { printing.print_file(File.join(@directory, "missing.html")) }
+    page = File.join(@directory, "page.html").tap { File.write(_1, REPORT) }
+    refute answering(title_is["Print"], "Escape") { printing.print_file(page) }
     assert_nil answering(title_is["Page Setup"], "Escape") { printing.page_setup }
     assert_nil answering(title_is["Print"], "Escape") { printing.printer_setup }
     refute_path_exists output

@@ -76,9 +76,10 @@ class HtmlWindowTest < WxTest
     painted(html)
     assert_eventually(BLUE) { screen_pixel(html, 100, 40) }
 
-    point_at(html, 300, 200)
-    point_at(html, 100, 40)
-    wait_until("the link in the status bar") { frame.get_status_bar.get_status_text(0).end_with?("second.html") }
+    wait_until("the link in the status bar") do
+      point_at(html, 100 + rand(10), 40)
+      frame.get_status_bar.get_status_text(0).end_with?("second.html")
+    end
     click(html, 100, 40)
     wait_until("the next page") { html.get_opened_page.end_with?("second.html") }
     assert_equal [[100, 40]], clicks
