@@ -35,7 +35,7 @@ auto modal(wxHtmlEasyPrinting& printing, Parameters... arguments) {
   return (printing.*Function)(arguments...);
 }
 
-// A page file that the toolkit cannot open. It would put the name into its message as the format.
+// The name of a page file. The toolkit would put the name of one that it cannot open into its message as the format.
 struct PageFile : Rule<wxString> {
   static PageFile from(Value value) { return {value_to_string(value)}; }
 
