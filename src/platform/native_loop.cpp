@@ -3,6 +3,9 @@
 #include <gtk/gtk.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/printdlg.h>
+
+#include "platform/print_dialogs.h"
 
 namespace corvisto::platform {
 namespace {
@@ -49,6 +52,8 @@ void cancel_modal(wxDialog& dialog) {
   } else if (GtkWidget* widget = dialog.GetHandle();
              widget && GTK_IS_DIALOG(widget) && gtk_widget_get_visible(widget)) {
     gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
+  } else if (dynamic_cast<wxPrintDialogBase*>(&dialog) || dynamic_cast<wxPageSetupDialogBase*>(&dialog)) {
+    cancel_print_dialogs();  // They have no widget of their own: GTK makes and runs the dialog.
   }
 }
 

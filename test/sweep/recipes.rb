@@ -81,6 +81,7 @@ module Recipes
     %i[Notebook] => proc { |klass| klass.new(frame, -1).tap { |book| CHOICES.each { book.add_page(window(book), _1) } } },
     %i[Grid] => proc { |klass| klass.new(frame, -1).tap { |grid| grid.create_grid(4, 3) if either(true, true, false) } },
     %i[HtmlWindow] => proc { |klass| klass.new(frame).tap { _1.set_page("<title>title</title><p>text") } },
+    %i[HtmlEasyPrinting] => proc { |klass| klass.new("sweep", either(nil, frame)) },
     %i[ListCtrl] => proc { list },
     %i[TreeCtrl] => proc { tree }
   }.flat_map { |names, recipe| names.product([recipe]) }.to_h
