@@ -122,6 +122,16 @@ class TreeCtrlTest < WxTest
     assert_ended { other.get_id }
   end
 
+  def test_a_deleted_item_lets_go_of_its_data
+    kept = ObjectSpace::WeakMap.new
+    root = tree.add_root("root")
+    items = Array.new(20) { tree.append_item(root, "item", -1, -1, Wx::TreeItemData.new.tap { kept[_1] = true }) }
+    items.each { tree.delete(_1) }
+    Wx.yield
+    collect_garbage
+    assert_operator kept.size, :<, 20
+  end
+
   def test_sorting_asks_the_script_once_a_comparison
     tree(ScriptTree)
     root, = filled(%w[delta alpha echo charlie bravo])
