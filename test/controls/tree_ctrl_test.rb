@@ -204,6 +204,36 @@ class TreeCtrlTest < WxTest
     [one, two, below, root].each { |id| assert_refused("") { tree.get_item_text(id) } }
   end
 
+  # The toolkit goes on with these items once the blocks have returned.
+  def test_blocks_cannot_delete_the_items_of_their_events
+    root, (one,) = filled(%w[one])
+    below = tree.append_item(one, "below")
+    tree.select_item(root) # Else the tree would choose it once shown.
+    tried = []
+    attempt = lambda do |event|
+      next event.skip if event.get_item == root
+      tried << event.get_item
+      [event.get_item, one].each { |item| assert_refused { tree.delete(item) } }
+      assert_refused { tree.delete_children(one) } if event.get_item == below
+      assert_refused { tree.delete_all_items }
+    end
+    tree.evt_tree_begin_label_edit(tree.get_id, &attempt)
+    tree.evt_tree_item_expanding(tree.get_id, &attempt)
+    tree.evt_tree_sel_changing(tree.get_id, &attempt)
+    show
+    refute_nil tree.edit_label(below)
+    tree.expand(one)
+    tree.select_item(below)
+    assert_equal [below, one, below], tried
+    assert_equal [true, below, 3], [tree.is_expanded(one), tree.get_selection, tree.get_count]
+
+    # An expanding item may lose or gain children.
+    tree.evt_tree_item_expanding(tree.get_id) { tree.delete_children(root) }
+    tree.collapse(root)
+    tree.expand(root)
+    assert_equal [true, []], [tree.is_expanded(root), children(root)]
+  end
+
   def test_looks_and_states
     root, (one, two) = filled(%w[one two])
     tree.append_item(one, "below")
