@@ -405,5 +405,14 @@ class TreeCtrlTest < WxTest
     assert_ended { tree.get_root_item }
     Wx.yield
     assert_ended { data.get_id }
+
+    assert_script_prints("1\n", <<~RUBY, status: 3)
+      tree = Wx::TreeCtrl.new(frame)
+      root = tree.add_root("root", -1, -1, Wx::TreeItemData.new)
+      tree.append_item(root, "child", -1, -1, Wx::TreeItemData.new)
+      frame.show
+      puts tree.get_children_count(root)
+      exit 3
+    RUBY
   end
 end
