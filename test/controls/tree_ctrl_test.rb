@@ -291,6 +291,13 @@ class TreeCtrlTest < WxTest
     wait_until { events.size >= 4 }
     assert_equal [[:expanding, two], false], [events.last, tree.is_expanded(two)]
     refute tree.is_visible(below)
+
+    tree.evt_tree_item_right_click(tree.get_id) { |event| @right = [event.get_item, event.get_point] }
+    click_item(one, button: 3)
+    wait_until { @right }
+    assert_equal one, @right.first
+    x, y, width, height = numbers(rect_of(one))
+    assert_equal [true, true], [x...(x + width), y...(y + height)].zip(numbers(@right.last)).map { |range, at| range.cover?(at) }
   end
 
   def test_label_edits_reach_blocks_and_can_be_vetoed
@@ -305,18 +312,19 @@ class TreeCtrlTest < WxTest
     assert_nil tree.edit_label(two)
     assert_nil tree.get_edit_control
 
-    %w[renamed refused].each do |label|
+    [%w[renamed Return], %w[refused Return], %w[dropped Escape]].each do |label, key|
       editor = tree.edit_label(one)
       assert_same Wx::TextCtrl, editor.class
       wait_until("the editor to have the focus") { Wx::Window.find_focus&.GetClassInfo&.get_class_name == "wxTextCtrl" }
       press("ctrl+a")
       type(label)
-      press("Return")
-      wait_until { edits.size == %w[renamed refused].index(label) + 1 }
+      press(key)
+      wait_until { edits.last&.include?(label) || edits.last&.last }
       wait_until { tree.get_edit_control.nil? }
       assert_ended { editor.get_value }
     end
-    assert_equal [[one, "renamed", false], [one, "refused", false]], edits
+    assert_equal [[one, "renamed", false], [one, "refused", false]], edits.first(2)
+    assert_equal [one, true], edits.last.values_at(0, 2)
     assert_equal ["renamed", "two"], [tree.get_item_text(one), tree.get_item_text(two)]
     assert_equal root, tree.get_item_parent(one)
   end
