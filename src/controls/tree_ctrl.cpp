@@ -132,10 +132,17 @@ class TsmTreeCtrl : public wxTreeCtrl {
 
   int OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second) override {
     if (!m_ranks) return wxTreeCtrl::OnCompareItems(first, second);
-    return m_ranks->at(first.GetID()) - m_ranks->at(second.GetID());
+    const int difference = rank(first) - rank(second);
+    return (difference > 0) - (difference < 0);
   }
 
  private:
+  // Every child has one; no exception may pass through the toolkit's sort.
+  int rank(const wxTreeItemId& item) const {
+    const auto found = m_ranks->find(item.GetID());
+    return found == m_ranks->end() ? 0 : found->second;
+  }
+
   const std::unordered_map<wxTreeItemIdValue, int>* m_ranks = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(TsmTreeCtrl);
