@@ -1,6 +1,7 @@
 # frozen_string_literal: true
 
 require "test_helper"
+require "tmpdir"
 
 class TreeCtrlTest < WxTest
   # Counts its comparisons, and orders by `order`, which may be anything.
