@@ -33,8 +33,27 @@ struct NewPage : Rule<wxWindow*> {
   }
 };
 
+bool is_dispatching(const wxWindow& book) {
+  return std::ranges::count(dispatches_in_progress(), &book, &Dispatch::source);
+}
+
+// While GTK switches pages, it loses track of them if they change.
+void refuse_while_switching(const wxWindow& book) {
+  const bool is_switching = std::ranges::any_of(dispatches_in_progress(), [&](const Dispatch& dispatch) {
+    return dispatch.source == &book &&
+           (dispatch.type == wxEVT_NOTEBOOK_PAGE_CHANGING || dispatch.type == wxEVT_NOTEBOOK_PAGE_CHANGED);
+  });
+  refuse_unless(!is_switching, "the notebook cannot add or remove pages while it switches them");
+}
+
+bool remove_page(wxNotebook& book, PageIndex index) {
+  refuse_while_switching(book);
+  return book.RemovePage(index);
+}
+
 bool insert_page(wxNotebook& book, PlaceIndex index, NewPage page, const wxString& text, Optional<TrueOnly> select,
                  Optional<int, -1> image) {
+  refuse_while_switching(book);
   return book.InsertPage(index, page, text, select, image);
 }
 
@@ -58,10 +77,11 @@ bool delete_all_pages(wxNotebook& book) {
   return true;
 }
 
-// A page that ends leaves the notebook at once, even when it is deleted only later.
+// A page that ends leaves the notebook at once, even when it is deleted only later. Not while GTK is changing the
+// pages, though, nor from a notebook that ends itself: the toolkit takes the page out when it deletes it.
 void release_page(wxWindow& window) {
   auto* const book = dynamic_cast<wxBookCtrlBase*>(window.GetParent());
-  if (!book) return;
+  if (!book || has_ended(book) || is_dispatching(*book)) return;
   const int index = book->FindPage(&window);
   if (index != wxNOT_FOUND) book->RemovePage(index);
 }
@@ -93,7 +113,7 @@ void define_Notebook(HandWritten<wxNotebook> klass) {
               [](wxNotebook& book, wxImageList* list) { book.SetImageList(use_image_list(book, list)); })
       .method("get_image_list", [](wxNotebook& book) { return wrap_ImageList_shared(book.GetImageList()); })
       .method<delete_page>("delete_page")
-      .method("remove_page", [](wxNotebook& book, PageIndex index) { return book.RemovePage(index); })
+      .method<remove_page>("remove_page")
       .method<delete_all_pages>("delete_all_pages")
       .method("get_page", [](wxNotebook& book, PageIndex index) { return book.GetPage(index); })
       .method<&wxNotebook::GetPageCount>("get_page_count")

@@ -126,6 +126,24 @@ class NotebookTest < WxTest
     collect_garbage
   end
 
+  def test_pages_stay_while_the_notebook_switches
+    book = notebook
+    outcomes = []
+    book.evt_notebook_page_changed(book.get_id) do
+      _, warnings = capture_io { outcomes << book.remove_page(2) << book.insert_page(0, page(book), "new") }
+      outcomes << warnings.scan(/warning: /).size << book.delete_page(2) << book.get_page_count
+    end
+    book.set_selection(1)
+    assert_equal [false, false, 2, true, 3], outcomes
+    wait_until { book.get_page_count == 2 }
+    assert_equal ["first page", "second page"], texts(book)
+
+    other = notebook
+    other.evt_notebook_page_changed(other.get_id) { other.destroy }
+    assert_equal true, other.remove_page(0)
+    assert ended?(other)
+  end
+
   def test_made_without_arguments_or_parent
     [Wx::Notebook.new, Wx::Notebook.new(nil, -1)].each do |book|
       assert_nil book.get_parent
