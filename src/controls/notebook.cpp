@@ -77,11 +77,12 @@ bool delete_all_pages(wxNotebook& book) {
   return true;
 }
 
-// A page that ends leaves the notebook at once, even when it is deleted only later. Not while GTK is changing the
-// pages, though, nor from a notebook that ends itself: the toolkit takes the page out when it deletes it.
+// The notebook would keep a page that is deleted, so a page leaves it when it ends, even if it is deleted only later.
+// While the notebook handles an event, GTK may be switching pages; the page then leaves just before its deletion,
+// which waits for that.
 void release_page(wxWindow& window) {
   auto* const book = dynamic_cast<wxBookCtrlBase*>(window.GetParent());
-  if (!book || has_ended(book) || is_dispatching(*book)) return;
+  if (!book || is_dispatching(*book)) return;
   const int index = book->FindPage(&window);
   if (index != wxNOT_FOUND) book->RemovePage(index);
 }

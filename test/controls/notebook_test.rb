@@ -103,6 +103,7 @@ class NotebookTest < WxTest
     assert ended?(button)
     assert_equal ["first page", "third page"], texts(book)
 
+    assert_refused(false) { third.reparent(frame) }
     third.destroy
     assert_equal ["first page"], texts(book)
     assert ended?(third)

@@ -156,6 +156,7 @@ class SplitterWindowTest < WxTest
   def test_a_pane_that_ends_leaves_the_splitter
     splitter, one, two = split
     show
+    assert_refused(false) { two.reparent(frame) }
     two.destroy
     assert_equal [false, one.get_id], [splitter.is_split, splitter.get_window1.get_id]
     assert_eventually(numbers(splitter.get_client_size)) { numbers(one.get_size) }
