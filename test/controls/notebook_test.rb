@@ -195,6 +195,16 @@ class NotebookTest < WxTest
     assert_operator minimum.y, :>=, 80 + tab_height(book)
   end
 
+  def test_the_page_size_sets_the_notebook_size
+    Wx::Window.new(frame, -1) # An only child would be stretched.
+    book = notebook
+    show
+    book.set_page_size(Wx::Size.new(200, 120))
+    book.set_padding(Wx::Size.new(8, 2))
+    assert_eventually([200, 120]) { numbers(book.get_page(0).get_size) }
+    assert_operator book.get_size.y, :>=, 120 + tab_height(book)
+  end
+
   def test_the_finders_give_notebooks
     book = notebook
     found = frame.find_window_by_id(book.get_id)
