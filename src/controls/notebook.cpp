@@ -62,17 +62,22 @@ bool add_page(wxNotebook& book, NewPage page, const wxString& text, Optional<Tru
   return insert_page(book, {book.GetPageCount()}, page, text, select, image);
 }
 
-// The toolkit would delete the page at once, and a block of the page's may be running.
+// The toolkit would delete the page at once, and a block of the page's may be running. A page that has ended
+// already is waiting to be deleted.
+void delete_page_at(wxNotebook& book, size_t index) {
+  wxWindow* const page = book.GetPage(index);
+  if (!has_ended(page)) destroy_window(*page);
+}
+
 bool delete_page(wxNotebook& book, PageIndex index) {
-  destroy_window(*book.GetPage(index));
+  delete_page_at(book, index);
   return true;
 }
 
 bool delete_all_pages(wxNotebook& book) {
-  std::vector<wxWindow*> pages;
-  for (size_t i = 0; i < book.GetPageCount(); ++i) pages.push_back(book.GetPage(i));
-  for (wxWindow* page : pages) {
-    if (!has_ended(page)) destroy_window(*page);
+  // Each page may take others with it, or leave them in place.
+  for (size_t i = book.GetPageCount(); i-- > 0;) {
+    if (i < book.GetPageCount()) delete_page_at(book, i);
   }
   return true;
 }

@@ -136,6 +136,7 @@ class NotebookTest < WxTest
     end
     book.set_selection(1)
     assert_equal [false, false, 2, true, 3], outcomes
+    assert_equal true, book.delete_page(2) # It is on its way already.
     wait_until { book.get_page_count == 2 }
     assert_equal ["first page", "second page"], texts(book)
 
