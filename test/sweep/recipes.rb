@@ -78,7 +78,9 @@ module Recipes
     %i[Slider] => proc { |klass| klass.new(frame, -1, 5, 0, 10) },
     %i[TextCtrl] => proc { |klass| klass.new(frame, -1, "some text", nil, nil, either(0, Wx::TE_MULTILINE)) },
     %i[TextAttr] => proc { |klass| klass.new(Wx::RED) },
-    %i[Notebook] => proc { |klass| klass.new(frame, -1).tap { |book| CHOICES.each { book.add_page(window(book), _1) } } },
+    %i[Notebook] => proc { |klass|
+      either(klass.new(frame, -1), klass.new).tap { |book| CHOICES.each { book.add_page(window(book), _1) } }
+    },
     %i[Grid] => proc { |klass| klass.new(frame, -1).tap { |grid| grid.create_grid(4, 3) if either(true, true, false) } },
     %i[HtmlWindow] => proc { |klass| klass.new(frame).tap { _1.set_page("<title>title</title><p>text") } },
     %i[HtmlEasyPrinting] => proc { |klass| klass.new("sweep", either(nil, frame)) },
@@ -103,7 +105,10 @@ module Recipes
     },
     %i[SplitterEvent] => proc { |block|
       splitter = make(Wx::SplitterWindow).tap { _1.evt_splitter_unsplit(-1, &block) }
-      splitter.unsplit
+      splitter.set_minimum_pane_size(0)
+      splitter.set_size_xy(300, 200) # Its frame has been shown already.
+      splitter.set_sash_position(50)
+      real_input(splitter, "click", "--repeat", "2", "--delay", "20", "1", at: [52, 20])
     },
     %i[SpinEvent] => proc { |block| real_key(Wx::Slider, :evt_command_scroll_linedown, -1, "Right", &block) },
     %i[CalendarEvent] => proc { |block| real_key(Wx::CalendarCtrl, :evt_calendar_sel_changed, -1, "Right", &block) },

@@ -1,0 +1,216 @@
+# frozen_string_literal: true
+
+require "test_helper"
+
+class NotebookTest < WxTest
+  TEXTS = ["first page", "second page", "third page"].freeze
+  COLOURS = [[255, 0, 0], [0, 255, 0], [0, 0, 255]].freeze
+  SECOND_TAB = 155 # The middle of the second tab, for the texts above.
+
+  def notebook(parent = frame, texts = TEXTS)
+    Wx::Notebook.new(parent, -1).tap do |book|
+      texts.each_with_index { |text, index| book.add_page(page(book, COLOURS[index]), text) }
+    end
+  end
+
+  def page(book, colour = nil)
+    Wx::Panel.new(book, -1).tap { |panel| panel.set_background_colour(Wx::Colour.new(*colour)) if colour }
+  end
+
+  def tab_height(book) = book.get_page(0).get_position.y
+
+  def texts(book) = Array.new(book.get_page_count) { book.get_page_text(_1) }
+
+  def test_pages_on_screen
+    book = notebook
+    book.insert_page(1, page(book), "Grüße", true)
+    assert_equal ["first page", "Grüße", "second page", "third page"], texts(book)
+    assert_equal 1, book.get_selection
+    assert_equal 1, book.set_selection(2)
+    show
+    assert_eventually(COLOURS[1]) { screen_pixel(book) }
+    assert book.set_page_text(0, "première")
+    assert_equal "première", book.get_page_text(0)
+    assert_equal 1, book.get_row_count
+
+    shown = book.get_page(2)
+    assert_equal Wx::Window, shown.class
+    refute_same shown, book.get_page(2)
+    assert_equal COLOURS[1], shown.get_background_colour.then { [_1.red, _1.green, _1.blue] }
+
+    assert_equal true, book.remove_page(2)
+    assert_equal 3, book.get_page_count
+    book.advance_selection(false)
+    book.advance_selection
+    assert_equal 2, book.get_selection
+  end
+
+  def test_real_clicks_on_a_tab_and_veto
+    book = notebook
+    events = []
+    veto = true
+    book.evt_notebook_page_changing(book.get_id) do |event|
+      events << [:changing, event.class, event.get_selection, event.get_old_selection]
+      event.veto if veto
+    end
+    book.evt_notebook_page_changed(book.get_id) do |event|
+      events << [:changed, event.class, event.get_selection, event.get_old_selection]
+    end
+    show
+    click(book, SECOND_TAB, tab_height(book) / 2)
+    wait_until { events.any? }
+    Wx.yield
+    assert_equal [[:changing, Wx::NotebookEvent, 1, 0]], events
+    assert_equal 0, book.get_selection
+    assert_eventually(COLOURS[0]) { screen_pixel(book) }
+
+    veto = false
+    events.clear
+    click(book, SECOND_TAB, tab_height(book) / 2)
+    wait_until { events.size == 2 }
+    assert_equal [[:changing, Wx::NotebookEvent, 1, 0], [:changed, Wx::NotebookEvent, 1, 0]], events
+    assert_eventually(COLOURS[1]) { screen_pixel(book) }
+  end
+
+  def test_bad_indexes_are_refused_and_change_nothing
+    book = notebook
+    {
+      -> { book.get_page(3) } => nil,
+      -> { book.get_page(-1) } => nil,
+      -> { book.get_page_text(3) } => "",
+      -> { book.set_page_text(3, "x") } => false,
+      -> { book.get_page_image(3) } => -1,
+      -> { book.set_page_image(-1, 0) } => false,
+      -> { book.set_selection(3) } => -1,
+      -> { book.delete_page(3) } => false,
+      -> { book.remove_page(3) } => false,
+      -> { book.insert_page(4, page(book), "x") } => false
+    }.each { |call, failure| assert_refused(failure, &call) }
+    assert_equal [TEXTS, 0], [texts(book), book.get_selection]
+  end
+
+  def test_a_page_leaves_the_notebook_when_it_ends
+    book = notebook
+    first, second, third = Array.new(3) { book.get_page(_1) }
+    deleted = false
+    button = Wx::Button.new(second, -1, "delete")
+    button.evt_button(button.get_id) { deleted = book.delete_page(1) }
+    book.set_selection(1)
+    show
+    painted(second)
+    click(button)
+    wait_until { deleted }
+    assert ended?(button)
+    assert_equal ["first page", "third page"], texts(book)
+
+    assert_refused(false) { third.reparent(frame) }
+    third.destroy
+    assert_equal ["first page"], texts(book)
+    assert ended?(third)
+
+    assert_equal true, book.remove_page(0)
+    assert_equal 0, book.get_page_count
+    assert book.add_page(first, "again")
+    assert_raises(ArgumentError) { book.add_page(first, "twice") }
+    assert_equal ["again"], texts(book)
+
+    book.add_page(page(book), "one more")
+    kept = book.get_page(1)
+    assert_equal true, book.delete_all_pages
+    assert_equal 0, book.get_page_count
+    assert [first, kept].all? { ended?(_1) }
+
+    last = page(book)
+    book.add_page(last, "last")
+    book.destroy
+    assert ended?(last)
+    collect_garbage
+  end
+
+  def test_pages_stay_while_the_notebook_switches
+    book = notebook
+    outcomes = []
+    book.evt_notebook_page_changed(book.get_id) do
+      _, warnings = capture_io { outcomes << book.remove_page(2) << book.insert_page(0, page(book), "new") }
+      outcomes << warnings.scan(/warning: /).size << book.delete_page(2) << book.get_page_count
+    end
+    book.set_selection(1)
+    assert_equal [false, false, 2, true, 3], outcomes
+    assert_equal true, book.delete_page(2) # It is on its way already.
+    wait_until { book.get_page_count == 2 }
+    assert_equal ["first page", "second page"], texts(book)
+
+    other = notebook
+    other.evt_notebook_page_changed(other.get_id) { other.destroy }
+    assert_equal true, other.remove_page(0)
+    assert ended?(other)
+  end
+
+  def test_made_without_arguments_or_parent
+    [Wx::Notebook.new, Wx::Notebook.new(nil, -1)].each do |book|
+      assert_nil book.get_parent
+      assert book.add_page(page(book, COLOURS[2]), "page")
+      owner = new_frame
+      book.reparent(owner)
+      assert_same owner, book.get_parent
+      show(owner)
+      assert_eventually(COLOURS[2]) { screen_pixel(book) }
+    end
+    assert_raises(ArgumentError) { Wx::Notebook.new(frame) }
+    assert_raises(TypeError) { Wx::Notebook.new(frame, "id") }
+    assert_raises(TypeError) { Wx::Notebook.new(1, -1) }
+  end
+
+  def test_image_lists
+    book = notebook
+    list = Wx::ImageList.new(16, 16)
+    2.times { list.add(Wx::Bitmap.new(16, 16)) }
+    book.assign_image_list(list)
+    assert_equal 2, book.get_image_list.get_image_count
+    assert book.set_page_image(0, 1)
+    assert_equal 1, book.get_page_image(0)
+
+    other = notebook
+    assert_raises(ArgumentError) { other.assign_image_list(list) }
+    assert_raises(ArgumentError) { book.assign_image_list(list) }
+    assert_nil other.get_image_list
+    other.set_image_list(list)
+    assert_equal 2, other.get_image_list.get_image_count
+
+    book.destroy
+    assert_nil other.get_image_list
+    assert_ended { list.get_image_count }
+  end
+
+  def test_notebook_sizer_asks_for_the_largest_page_and_the_tabs
+    book = notebook
+    [[120, 80], [200, 50], [90, 30]].each_with_index { |(w, h), i| book.get_page(i).set_size_hints(w, h) }
+    sizer = Wx::NotebookSizer.new(book)
+    assert_equal [Wx::Notebook, book.get_id], [sizer.get_notebook.class, sizer.get_notebook.get_id]
+    frame.set_sizer(sizer)
+    show
+    minimum = sizer.calc_min
+    frame.set_client_size(minimum)
+    assert_eventually([200, 80]) { numbers(book.get_page(book.get_selection).get_size) }
+    assert_equal numbers(minimum), numbers(book.get_size)
+    assert_operator minimum.y, :>=, 80 + tab_height(book)
+  end
+
+  def test_the_page_size_sets_the_notebook_size
+    Wx::Window.new(frame, -1) # An only child would be stretched.
+    book = notebook
+    show
+    book.set_page_size(Wx::Size.new(200, 120))
+    book.set_padding(Wx::Size.new(8, 2))
+    assert_eventually([200, 120]) { numbers(book.get_page(0).get_size) }
+    assert_operator book.get_size.y, :>=, 120 + tab_height(book)
+  end
+
+  def test_the_finders_give_notebooks
+    book = notebook
+    found = frame.find_window_by_id(book.get_id)
+    assert_equal Wx::Notebook, found.class
+    refute_same book, found
+    assert_equal 3, found.get_page_count
+  end
+end
