@@ -119,6 +119,14 @@ wxString get_cell_value(wxGrid& grid, int row, int col) {
   return grid.GetCellValue(row, col);
 }
 
+// A column's format brings an editor of its own. The toolkit would go on to hide the new editor in place of the
+// one that is open, so the edit ends first.
+template <auto Format, class... Parameters>
+void set_col_format(wxGrid& grid, Col col, Parameters... parameters) {
+  if (grid.IsCellEditControlEnabled() && grid.GetGridCursorCol() == col) grid.DisableCellEditControl();
+  (grid.*Format)(col, parameters...);
+}
+
 // The toolkit writes each alignment into an int. A script hands a point, size or rectangle, whose first
 // coordinate receives it.
 struct AlignmentPlace : Rule<int*> {
@@ -138,10 +146,24 @@ void get_cell_alignment(wxGrid& grid, Row row, Col col, AlignmentPlace horizonta
   *vertical.value = found_vertical;
 }
 
-// Before any cursor, or with the cursor on a deleted row, no cell is current.
-bool is_current_cell_read_only(wxGrid& grid) {
-  return has_row(grid, grid.GetGridCursorRow()) && has_col(grid, grid.GetGridCursorCol()) &&
-         grid.IsCurrentCellReadOnly();
+// The grid has no current cell until it is first shown, or the script sets one.
+bool has_cursor(const wxGrid& grid) {
+  return has_row(grid, grid.GetGridCursorRow()) && has_col(grid, grid.GetGridCursorCol());
+}
+
+bool is_current_cell_read_only(wxGrid& grid) { return has_cursor(grid) && grid.IsCurrentCellReadOnly(); }
+
+// Without a current cell the toolkit would search for the end of a block forever.
+template <bool (wxGrid::*Move)(bool)>
+bool move_cursor(wxGrid& grid, bool expand_selection) {
+  refuse_unless(has_cursor(grid), "the grid has no current cell");
+  return (grid.*Move)(expand_selection);
+}
+
+template <bool (wxGrid::*Move)()>
+bool move_page(wxGrid& grid) {
+  refuse_unless(has_cursor(grid), "the grid has no current cell");
+  return (grid.*Move)();
 }
 
 void select_block(wxGrid& grid, Row top, Col left, Row bottom, Col right, Optional<bool> add) {
@@ -214,14 +236,13 @@ void define_cells(Generated<wxGrid> klass) {
   klass.method<get_cell_value>("get_cell_value")
       .method("set_cell_value",
               [](wxGrid& grid, Row row, Col col, const wxString& value) { grid.SetCellValue(row, col, value); })
-      .method("set_col_format_bool", [](wxGrid& grid, Col col) { grid.SetColFormatBool(col); })
-      .method("set_col_format_number", [](wxGrid& grid, Col col) { grid.SetColFormatNumber(col); })
+      .method<set_col_format<&wxGrid::SetColFormatBool>>("set_col_format_bool")
+      .method<set_col_format<&wxGrid::SetColFormatNumber>>("set_col_format_number")
       .method("set_col_format_float",
               [](wxGrid& grid, Col col, Optional<int, -1> width, Optional<int, -1> precision) {
-                grid.SetColFormatFloat(col, width, precision);
+                set_col_format<&wxGrid::SetColFormatFloat, int, int>(grid, col, width, precision);
               })
-      .method("set_col_format_custom",
-              [](wxGrid& grid, Col col, const wxString& type_name) { grid.SetColFormatCustom(col, type_name); })
+      .method<set_col_format<&wxGrid::SetColFormatCustom, const wxString&>>("set_col_format_custom")
       .method("is_read_only", [](wxGrid& grid, Row row, Col col) { return grid.IsReadOnly(row, col); })
       .method("set_read_only", [](wxGrid& grid, Row row, Col col,
                                   Optional<bool, true> read_only) { grid.SetReadOnly(row, col, read_only); })
@@ -311,16 +332,16 @@ void define_cursor(Generated<wxGrid> klass) {
   klass.method<&wxGrid::GetGridCursorRow>("get_grid_cursor_row")
       .method<&wxGrid::GetGridCursorCol>("get_grid_cursor_col")
       .method("set_grid_cursor", [](wxGrid& grid, Row row, Col col) { grid.SetGridCursor(row, col); })
-      .method<&wxGrid::MoveCursorUp>("move_cursor_up")
-      .method<&wxGrid::MoveCursorDown>("move_cursor_down")
-      .method<&wxGrid::MoveCursorLeft>("move_cursor_left")
-      .method<&wxGrid::MoveCursorRight>("move_cursor_right")
-      .method<&wxGrid::MoveCursorUpBlock>("move_cursor_up_block")
-      .method<&wxGrid::MoveCursorDownBlock>("move_cursor_down_block")
-      .method<&wxGrid::MoveCursorLeftBlock>("move_cursor_left_block")
-      .method<&wxGrid::MoveCursorRightBlock>("move_cursor_right_block")
-      .method<&wxGrid::MovePageUp>("move_page_up")
-      .method<&wxGrid::MovePageDown>("move_page_down")
+      .method<move_cursor<&wxGrid::MoveCursorUp>>("move_cursor_up")
+      .method<move_cursor<&wxGrid::MoveCursorDown>>("move_cursor_down")
+      .method<move_cursor<&wxGrid::MoveCursorLeft>>("move_cursor_left")
+      .method<move_cursor<&wxGrid::MoveCursorRight>>("move_cursor_right")
+      .method<move_cursor<&wxGrid::MoveCursorUpBlock>>("move_cursor_up_block")
+      .method<move_cursor<&wxGrid::MoveCursorDownBlock>>("move_cursor_down_block")
+      .method<move_cursor<&wxGrid::MoveCursorLeftBlock>>("move_cursor_left_block")
+      .method<move_cursor<&wxGrid::MoveCursorRightBlock>>("move_cursor_right_block")
+      .method<move_page<&wxGrid::MovePageUp>>("move_page_up")
+      .method<move_page<&wxGrid::MovePageDown>>("move_page_down")
       .method("make_cell_visible", [](wxGrid& grid, Row row, Col col) { grid.MakeCellVisible(row, col); })
       .method("is_visible", [](wxGrid& grid, Row row, Col col,
                                Optional<bool, true> whole_cell) { return grid.IsVisible(row, col, whole_cell); })

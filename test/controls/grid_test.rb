@@ -151,6 +151,8 @@ class GridTest < WxTest
       -> { sheet.is_in_selection(0, 4) } => false,
       -> { sheet.cell_to_rect(9, 9) } => nil,
       -> { sheet.set_grid_cursor(2, 4) } => nil,
+      -> { sheet.move_cursor_left_block(true) } => false, # No cell is current before the grid is shown.
+      -> { sheet.move_page_down } => false,
       -> { sheet.delete_rows(3) } => false,
       -> { sheet.delete_cols(-1) } => false,
       -> { sheet.insert_rows(4) } => false,
@@ -370,6 +372,15 @@ class GridTest < WxTest
     sheet.enable_cell_edit_control(true)
     sheet.enable_cell_edit_control(false)
     refute sheet.is_cell_edit_control_enabled
+
+    # A new format for the column of an open edit ends the edit, which keeps the cell's value.
+    sheet.set_grid_cursor(1, 1)
+    sheet.enable_cell_edit_control
+    sheet.set_cell_value(1, 1, "1")
+    sheet.set_col_format_bool(1)
+    refute sheet.is_cell_edit_control_enabled
+    assert sheet.delete_cols(0)
+    assert_equal "1", sheet.get_cell_value(1, 0)
   end
 
   def test_the_scrolled_windows_and_panels_methods_on_a_grid
