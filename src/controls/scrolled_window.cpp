@@ -42,8 +42,9 @@ std::tuple<int, int> pixels_per_unit(wxScrollHelper& scrolled) {
   return pair_of(rate);
 }
 
-std::tuple<int, int> virtual_size(wxWindow& window) {
-  const wxSize size = window.GetVirtualSize();
+// The target's: a grid scrolls the inner window that holds its cells.
+std::tuple<int, int> virtual_size(wxScrollHelper& scrolled) {
+  const wxSize size = scrolled.GetTargetWindow()->GetVirtualSize();
   return {size.x, size.y};
 }
 

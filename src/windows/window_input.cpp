@@ -50,7 +50,9 @@ bool popup_menu(wxWindow& window, wxMenu& menu, wxPoint position) {
   return window.PopupMenu(&menu, position);
 }
 
+// The toolkit would keep a caret of another window, which deletes it when that window ends.
 void set_caret(wxWindow& window, wxCaret* caret) {
+  refuse_unless(!caret || caret->GetWindow() == &window, "the caret belongs to another window");
   if (caret != window.GetCaret()) window.SetCaret(adopt(caret));
 }
 

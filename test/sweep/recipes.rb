@@ -117,7 +117,9 @@ module Recipes
     %i[TreeEvent] => proc { |block| tree.tap { _1.evt_tree_delete_item(-1, &block) }.delete_all_items },
     %i[GridEvent] => proc { |block| grid.tap { _1.evt_grid_select_cell(&block) }.set_grid_cursor(1, 1) },
     %i[GridRangeSelectEvent] => proc { |block| grid.tap { _1.evt_grid_range_select(&block) }.select_all },
-    %i[GridEditorCreatedEvent] => proc { |block| grid.tap { _1.evt_grid_editor_created(&block) }.enable_cell_edit_control },
+    %i[GridEditorCreatedEvent] => proc { |block|
+      grid.tap { _1.evt_grid_editor_created(&block) }.tap { _1.set_grid_cursor(0, 0) }.enable_cell_edit_control
+    },
     %i[GridSizeEvent] => proc { |block|
       sheet = grid.tap { _1.evt_grid_col_size(&block) }
       edge = sheet.get_row_label_size + sheet.get_col_size(0)

@@ -97,4 +97,13 @@ class WindowTest < WxTest
     frame.make_modal(false)
     assert other.is_enabled
   end
+
+  def test_a_caret_of_another_window_is_refused
+    window = child
+    other = child
+    assert_refused { window.set_caret(Wx::Caret.new(other, Wx::Size.new(2, 10))) }
+    assert_nil window.get_caret
+    other.destroy
+    window.destroy
+  end
 end
