@@ -61,6 +61,14 @@ struct Row : Rule<long> {
   void check(const wxListCtrl& list) const { refuse_unless(is_row(list, value), "there is no item with this index"); }
 };
 
+// The same, for a number that is 0 when there is none.
+struct RowOfNumber : Rule<long> {
+  static RowOfNumber from(Value value) { return {value_to_int(value)}; }
+  void check(const wxListCtrl& list) const {
+    if (!is_row(list, value)) refuse("there is no item with this index", to_ruby(0));
+  }
+};
+
 // The same, or -1 for every item.
 struct RowOrAll : Rule<long> {
   static RowOrAll from(Value value) { return {value_to_int(value)}; }
@@ -101,9 +109,8 @@ struct ImageListSlot : Rule<int> {
 };
 
 // A cell of an item record, which the toolkit takes without looking.
-void check_cell(const wxListCtrl& list, const wxListItem& item) {
-  refuse_unless(is_row(list, item.GetId()), "there is no item with this index");
-  refuse_unless(is_cell_column(list, item.GetColumn()), "there is no column with this index");
+bool is_cell(const wxListCtrl& list, const wxListItem& item) {
+  return is_row(list, item.GetId()) && is_cell_column(list, item.GetColumn());
 }
 
 // A new list has no rows yet, so it asks the script for none before the wrapper knows it.
@@ -209,7 +216,7 @@ Value set_item(wxListCtrl& list, Arguments arguments) {
   arguments.require(1);
   if (!arguments[0].is_integer()) {
     wxListItem& item = value_to_ref<wxListItem>(arguments[0]);
-    check_cell(list, item);
+    if (!is_cell(list, item)) refuse("there is no such cell", to_ruby(false));
     return to_ruby(list.SetItem(item));
   }
   return arguments.apply(
@@ -348,12 +355,13 @@ void define_ListCtrl(HandWritten<wxListCtrl> klass) {
       .method<&wxListCtrl::GetCountPerPage>("get_count_per_page")
       .method<&wxListCtrl::GetItemCount>("get_item_count")
       .method<get_item>("get_item")
-      .method("get_item_data", [](wxListCtrl& list, Row row) { return static_cast<int>(list.GetItemData(row)); })
+      .method("get_item_data",
+              [](wxListCtrl& list, RowOfNumber row) { return static_cast<int>(list.GetItemData(row)); })
       .method<get_item_position>("get_item_position")
       .method<get_item_rect>("get_item_rect")
       .method<get_item_spacing>("get_item_spacing")
-      .method("get_item_state",
-              [](wxListCtrl& list, Row row, int mask) { return static_cast<int>(list.GetItemState(row, mask)); })
+      .method("get_item_state", [](wxListCtrl& list, RowOfNumber row,
+                                   int mask) { return static_cast<int>(list.GetItemState(row, mask)); })
       .method("get_item_text", [](wxListCtrl& list, Row row, Arguments) { return list.GetItemText(row); })
       .method<&wxListCtrl::GetSelectedItemCount>("get_selected_item_count")
       .method<&wxListCtrl::GetTextColour>("get_text_colour")
