@@ -26,6 +26,17 @@ class TsmListCtrl : public wxListCtrl {
     return callback_or(-1, [&] { return value_to_int(call<"on_get_item_image">(self, item)); });
   }
 
+  // A block that removes the row about to be edited would have the toolkit edit a row that is not there. (At the
+  // end of an edit the toolkit checks the row itself.)
+  bool ProcessEvent(wxEvent& event) override {
+    const bool processed = wxListCtrl::ProcessEvent(event);
+    if (event.GetEventType() != wxEVT_LIST_BEGIN_LABEL_EDIT) return processed;
+    auto& notice = static_cast<wxListEvent&>(event);
+    if (!has_ended(this) && notice.GetIndex() >= 0 && notice.GetIndex() < GetItemCount()) return processed;
+    notice.Veto();
+    return true;
+  }
+
   // The toolkit keeps the pointer until it asks again, so it gets a copy that the script cannot free.
   wxItemAttr* OnGetItemAttr(long item) const override {
     const Value self = self_of(this);
@@ -43,7 +54,10 @@ class TsmListCtrl : public wxListCtrl {
   mutable wxItemAttr m_attributes;
 };
 
-bool is_row(const wxListCtrl& list, long row) { return row >= 0 && row < list.GetItemCount(); }
+// A report list that has lost its columns keeps its rows, but the toolkit crashes at the first cell it touches.
+bool has_cells(const wxListCtrl& list) { return !list.InReportView() || list.GetColumnCount() > 0; }
+
+bool is_row(const wxListCtrl& list, long row) { return row >= 0 && row < list.GetItemCount() && has_cells(list); }
 
 // Only a report list has columns of its own, whatever it counts.
 bool is_column(const wxListCtrl& list, int column) {
@@ -141,6 +155,7 @@ bool get_column(wxListCtrl& list, Column column, wxListItem& item) { return list
 bool set_column(wxListCtrl& list, Column column, wxListItem& item) { return list.SetColumn(column, item); }
 
 long find_item(wxListCtrl& list, RowOrStart start, Value what, Arguments rest) {
+  refuse_unless(has_cells(list), "a report list without columns has no cells");
   if (what.is_string()) return list.FindItem(start, value_to_string(what), rest[0].is_true());
   if (what.is_small_integer()) return list.FindItem(start, static_cast<long>(value_to_int(what)));
   const wxPoint& point = value_to_ref<wxPoint>(what);
@@ -229,9 +244,30 @@ Value set_item(wxListCtrl& list, Arguments arguments) {
       list);
 }
 
+// An edit that outlives its row would rename whatever has taken its place, or nothing, when it ends.
+void end_edit(wxListCtrl& list) {
+  if (list.GetEditControl()) list.EndEditLabel(true);
+}
+
+bool delete_item(wxListCtrl& list, Row row) {
+  end_edit(list);
+  return list.DeleteItem(row);
+}
+
+bool delete_all_items(wxListCtrl& list) {
+  end_edit(list);
+  return list.DeleteAllItems();
+}
+
+void clear_all(wxListCtrl& list) {
+  end_edit(list);
+  list.ClearAll();
+}
+
 void set_item_count(wxListCtrl& list, long count) {
   refuse_unless(list.IsVirtual(), "only a virtual list takes a number of rows");
   refuse_unless(count >= 0, "a list cannot have fewer than no rows");
+  end_edit(list);
   list.SetItemCount(count);
 }
 
@@ -301,6 +337,7 @@ int compare_places(wxIntPtr first, wxIntPtr second, wxIntPtr) { return first < s
 
 bool sort_items(wxListCtrl& list, Value target, const wxString& name) {
   if (list.IsVirtual()) return false;
+  refuse_unless(has_cells(list), "a report list without columns has no cells");
   const long count = list.GetItemCount();
   std::vector<long> data(count);
   for (long row = 0; row < count; ++row) data[row] = static_cast<long>(list.GetItemData(row));
@@ -312,7 +349,7 @@ bool sort_items(wxListCtrl& list, Value target, const wxString& name) {
   RB_GC_GUARD(held);
 
   // The comparisons may have ended the list or changed its rows; then the order no longer applies to them.
-  if (has_ended(&list) || list.GetItemCount() != count) return false;
+  if (has_ended(&list) || list.GetItemCount() != count || !has_cells(list)) return false;
   for (long row = 0; row < count; ++row) data[row] = static_cast<long>(list.GetItemData(row));
   for (long place = 0; place < count; ++place) list.SetItemPtrData(order[place], place);
   const bool sorted = list.SortItems(compare_places, 0);
@@ -337,10 +374,10 @@ void define_ListCtrl(HandWritten<wxListCtrl> klass) {
               })
       .method("get_image_list",
               [](wxListCtrl& list, int which) { return wrap_ImageList_shared(list.GetImageList(which)); })
-      .method("clear_all", [](wxListCtrl& list) { list.ClearAll(); })
-      .method<&wxListCtrl::DeleteAllItems>("delete_all_items")
+      .method<clear_all>("clear_all")
+      .method<delete_all_items>("delete_all_items")
       .method<delete_column>("delete_column")
-      .method("delete_item", [](wxListCtrl& list, Row row) { return list.DeleteItem(row); })
+      .method<delete_item>("delete_item")
       .method("edit_label", [](wxListCtrl& list, Row row) { return list.EditLabel(row); })
       .method("get_edit_control", [](wxListCtrl& list) { return list.GetEditControl(); })
       .method("ensure_visible", [](wxListCtrl& list, Row row) { return list.EnsureVisible(row); })

@@ -308,6 +308,35 @@ class ListCtrlTest < WxTest
     assert_nil list.edit_label(1)
   end
 
+  def test_an_edit_does_not_outlive_its_row
+    list = report
+    show
+    painted(list)
+    ended = []
+    list.evt_list_end_label_edit(list.get_id) { |event| ended << event.get_index }
+    edit = list.edit_label(3)
+    assert list.delete_item(3)
+    assert_equal [nil, [3]], [list.get_edit_control, ended]
+    assert_ended { edit.set_focus }
+
+    list.evt_list_begin_label_edit(list.get_id) { |event| list.delete_item(event.get_index) }
+    assert_nil list.edit_label(2)
+    assert_equal %w[gamma alpha], texts(list)
+  end
+
+  def test_a_report_list_without_columns_has_no_cells
+    list = report
+    assert list.delete_column(1)
+    assert list.delete_column(0)
+    assert_equal 4, list.get_item_count
+    assert_refused(false) { list.set_item_data(0, 1) }
+    assert_refused(-1) { list.find_item(-1, "gamma") }
+    assert_refused(false) { list.sort_items(comparer { flunk }, "compare") }
+    assert_nil list.get_item(0)
+    assert_equal 0, list.insert_column(0, "again")
+    assert list.set_item_data(0, 1)
+  end
+
   def test_image_lists_outlive_the_scripts_hold
     list = report
     images = Wx::ImageList.new(16, 16)
