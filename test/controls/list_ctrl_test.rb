@@ -226,6 +226,8 @@ class ListCtrlTest < WxTest
     def list.on_get_item_text(row, _column) = row == 3 ? Kernel.raise(IndexError, "no row 3") : "fine"
     assert_raises(IndexError) { list.get_item_text(3) }
     assert_equal "fine", list.get_item_text(4)
+    _, printed = capture_io { painted(list) }
+    assert_match(/no row 3 \(IndexError\)/, printed)
   end
 
   def test_the_image_of_a_virtual_row_costs_one_call
