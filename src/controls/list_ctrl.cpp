@@ -83,17 +83,9 @@ struct RowOfNumber : Rule<long> {
   }
 };
 
-// The same, or -1 for every item.
-struct RowOrAll : Rule<long> {
-  static RowOrAll from(Value value) { return {value_to_int(value)}; }
-  void check(const wxListCtrl& list) const {
-    if (value != -1) Row{value}.check(list);
-  }
-};
-
-// The same, or -1 to start before the first item.
-struct RowOrStart : Rule<long> {
-  static RowOrStart from(Value value) { return {value_to_int(value)}; }
+// The same, or -1: every item for a setter, the place before the first for a search.
+struct RowOrNone : Rule<long> {
+  static RowOrNone from(Value value) { return {value_to_int(value)}; }
   void check(const wxListCtrl& list) const {
     if (value != -1) Row{value}.check(list);
   }
@@ -154,7 +146,7 @@ bool get_column(wxListCtrl& list, Column column, wxListItem& item) { return list
 
 bool set_column(wxListCtrl& list, Column column, wxListItem& item) { return list.SetColumn(column, item); }
 
-long find_item(wxListCtrl& list, RowOrStart start, Value what, Arguments rest) {
+long find_item(wxListCtrl& list, RowOrNone start, Value what, Arguments rest) {
   refuse_unless(has_cells(list), "a report list without columns has no cells");
   if (what.is_string()) return list.FindItem(start, value_to_string(what), rest[0].is_true());
   if (what.is_small_integer()) return list.FindItem(start, static_cast<long>(value_to_int(what)));
@@ -285,7 +277,7 @@ bool set_item_data(wxListCtrl& list, Row row, int data) {
   return list.SetItemData(row, data);
 }
 
-long get_next_item(wxListCtrl& list, RowOrStart item, Optional<int, wxLIST_NEXT_ALL> geometry,
+long get_next_item(wxListCtrl& list, RowOrNone item, Optional<int, wxLIST_NEXT_ALL> geometry,
                    Optional<int, wxLIST_STATE_DONTCARE> state) {
   return list.GetNextItem(item, geometry, state);
 }
@@ -338,6 +330,7 @@ int compare_places(wxIntPtr first, wxIntPtr second, wxIntPtr) { return first < s
 bool sort_items(wxListCtrl& list, Value target, const wxString& name) {
   if (list.IsVirtual()) return false;
   refuse_unless(has_cells(list), "a report list without columns has no cells");
+  end_edit(list);
   const long count = list.GetItemCount();
   std::vector<long> data(count);
   for (long row = 0; row < count; ++row) data[row] = static_cast<long>(list.GetItemData(row));
@@ -419,7 +412,7 @@ void define_ListCtrl(HandWritten<wxListCtrl> klass) {
       .method("set_item_position",
               [](wxListCtrl& list, Row row, const wxPoint& position) { return list.SetItemPosition(row, position); })
       .method("set_item_state",
-              [](wxListCtrl& list, RowOrAll row, int state, int mask) { return list.SetItemState(row, state, mask); })
+              [](wxListCtrl& list, RowOrNone row, int state, int mask) { return list.SetItemState(row, state, mask); })
       .method("set_item_text", [](wxListCtrl& list, Row row, const wxString& text) { list.SetItemText(row, text); })
       .method("set_single_style",
               [](wxListCtrl& list, Style style, Optional<FalseOnly, true> add) { list.SetSingleStyle(style, add); })
