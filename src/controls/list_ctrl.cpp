@@ -9,10 +9,24 @@
 namespace corvisto {
 namespace {
 
+// The toolkit keeps its account of columns only for a list that shows in exactly one mode, and that stays virtual or
+// not as it was made. Any other list miscounts its columns and crashes at the first cell.
+bool has_one_mode(long style) {
+  const long mode = style & wxLC_MASK_TYPE;
+  return mode != 0 && (mode & (mode - 1)) == 0;
+}
+
 // A virtual list asks its script for each row that it shows.
 class TsmListCtrl : public wxListCtrl {
  public:
   using wxListCtrl::wxListCtrl;
+
+  // Also for the window's own style setters, which know nothing of modes.
+  void SetWindowStyleFlag(long style) override {
+    const long current = GetWindowStyleFlag();
+    if (!has_one_mode(style)) style = (style & ~wxLC_MASK_TYPE) | (current & wxLC_MASK_TYPE);
+    wxListCtrl::SetWindowStyleFlag((style & ~wxLC_VIRTUAL) | (current & wxLC_VIRTUAL));
+  }
 
   wxString OnGetItemText(long item, long column) const override {
     const Value self = self_of(this);
@@ -122,7 +136,12 @@ bool is_cell(const wxListCtrl& list, const wxListItem& item) {
 // A new list has no rows yet, so it asks the script for none before the wrapper knows it.
 constexpr auto new_list = [](Parent parent, Typed<int, wxID_ANY> id, Typed<wxPoint> position, Typed<wxSize> size,
                              Typed<Style, wxLC_ICON> style) {
-  return new TsmListCtrl(parent, id, position, size, style, wxDefaultValidator, "listCtrl");
+  long flags = style;
+  if (!has_one_mode(flags)) {
+    warn("a list shows in exactly one mode; this one shows icons");
+    flags = (flags & ~wxLC_MASK_TYPE) | wxLC_ICON;
+  }
+  return new TsmListCtrl(parent, id, position, size, flags, wxDefaultValidator, "listCtrl");
 };
 
 Value get_item(wxListCtrl& list, long row, Optional<int> column, NoMore) {
@@ -254,6 +273,23 @@ bool delete_all_items(wxListCtrl& list) {
 void clear_all(wxListCtrl& list) {
   end_edit(list);
   list.ClearAll();
+}
+
+void set_window_style_flag(wxListCtrl& list, Style style) {
+  refuse_unless(has_one_mode(style), "a list shows in exactly one mode");
+  refuse_unless(((style & wxLC_VIRTUAL) != 0) == list.IsVirtual(), "a list cannot become virtual, nor stop being so");
+  list.SetWindowStyleFlag(style);
+}
+
+// A new mode would also take away the virtual style.
+void set_single_style(wxListCtrl& list, Style style, Optional<FalseOnly, true> add) {
+  refuse_unless(!(style & wxLC_VIRTUAL), "a list cannot become virtual, nor stop being so");
+  if (add && (style & wxLC_MASK_TYPE)) {
+    refuse_unless(has_one_mode(style), "a list shows in exactly one mode");
+    refuse_unless(!list.IsVirtual(), "a virtual list keeps its mode");
+  }
+  refuse_unless(add || !(style & list.GetWindowStyleFlag() & wxLC_MASK_TYPE), "a list shows in exactly one mode");
+  list.SetSingleStyle(style, add);
 }
 
 void set_item_count(wxListCtrl& list, long count) {
@@ -414,10 +450,9 @@ void define_ListCtrl(HandWritten<wxListCtrl> klass) {
       .method("set_item_state",
               [](wxListCtrl& list, RowOrNone row, int state, int mask) { return list.SetItemState(row, state, mask); })
       .method("set_item_text", [](wxListCtrl& list, Row row, const wxString& text) { list.SetItemText(row, text); })
-      .method("set_single_style",
-              [](wxListCtrl& list, Style style, Optional<FalseOnly, true> add) { list.SetSingleStyle(style, add); })
+      .method<set_single_style>("set_single_style")
       .method<&wxListCtrl::SetTextColour>("set_text_colour")
-      .method("set_window_style_flag", [](wxListCtrl& list, Style style) { list.SetWindowStyleFlag(style); })
+      .method<set_window_style_flag>("set_window_style_flag")
       .method<get_next_item>("get_next_item")
       .method<sort_items>("sort_items")
       .method<&wxListCtrl::IsVirtual>("is_virtual")

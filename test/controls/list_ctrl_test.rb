@@ -107,7 +107,16 @@ class ListCtrlTest < WxTest
     list.set_single_style(Wx::LC_SINGLE_SEL, false)
     assert_equal 0, list.get_window_style_flag & Wx::LC_SINGLE_SEL
     assert_equal [30, 40], [list.get_item_spacing(true), list.get_item_spacing(1)]
-    assert_equal Wx::LC_REPORT, list.get_window_style_flag & Wx::LC_MASK_TYPE
+    assert_refused { list.set_single_style(Wx::LC_VIRTUAL) }
+    assert_refused { list.set_single_style(Wx::LC_REPORT, false) }
+    [Wx::LC_REPORT | Wx::LC_VIRTUAL, Wx::LC_REPORT | Wx::LC_LIST, Wx::LC_HRULES].each do |style|
+      assert_refused { list.set_window_style_flag(style) }
+    end
+    list.set_window_style(Wx::LC_ICON | Wx::LC_LIST | Wx::LC_VIRTUAL)
+    assert_equal [false, Wx::LC_REPORT], [list.is_virtual, list.get_window_style_flag & Wx::LC_MASK_TYPE]
+    _, warnings = capture_io { list = Wx::ListCtrl.new(frame, -1, nil, nil, Wx::LC_REPORT | Wx::LC_LIST) }
+    assert_match(/exactly one mode/, warnings)
+    assert_equal Wx::LC_ICON, list.get_window_style_flag & Wx::LC_MASK_TYPE
   end
 
   def test_rows_and_columns_out_of_range_change_nothing
