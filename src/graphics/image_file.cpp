@@ -88,6 +88,7 @@ bool load_image(wxImage& image, wxInputStream& stream, const ImageFormat& format
   const wxLogNull silence;
   RewindableStream source(stream);
   wxImage loaded = image;  // Its options say how to load.
+  unshare_empty(loaded);
   if (!std::visit([&](const auto& each) { return loaded.LoadFile(source, each, index); }, format)) return false;
   if (!loaded.IsOk() || (source.ran_dry() && hides_truncation(loaded.GetType()))) return false;
   image = loaded;
@@ -127,6 +128,16 @@ bool save_image(wxImage& image, const wxString& name, const ImageFormat& format)
   if (!encode(image, format, bytes)) return false;
   wxFileOutputStream file(name);
   return file.IsOk() && write(bytes, file) && file.Close();
+}
+
+void unshare_empty(wxImage& image) {
+  const wxObjectRefData* const data = image.GetRefData();
+  if (image.IsOk() || !data || data->GetRefCount() == 1) return;
+  wxImage own;
+  for (const wxString& option : {wxIMAGE_OPTION_MAX_WIDTH, wxIMAGE_OPTION_MAX_HEIGHT}) {
+    if (image.HasOption(option)) own.SetOption(option, image.GetOption(option));
+  }
+  image = own;
 }
 
 wxBitmapType image_type_for_name(const wxString& name) {
