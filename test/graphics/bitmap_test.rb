@@ -123,6 +123,7 @@ class BitmapTest < WxTest
 
   # RSS is measured in a process of its own, whose peak the test's own objects do not blur.
   def test_memory_stays_flat
+    skip "the sanitizer keeps freed memory for a while" if SANITIZED
     {
       "Wx::Bitmap.new(256, 256)" => 10_000,
       "Wx::Image.new(256, 256)" => 10_000,
