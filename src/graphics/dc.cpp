@@ -94,13 +94,18 @@ void draw_spline(wxDC& dc, const Points& points) {
 }
 
 // Pango gives up on glyphs that the scale makes too large, and says so on the terminal.
-const wxString& drawable(wxDC& dc, const wxString& text) {
+void require_drawable_text(wxDC& dc, const wxFont* font = nullptr) {
   double x = 1;
   double y = 1;
   dc.GetUserScale(&x, &y);
   const double largest = std::max(std::abs(x), std::abs(y));
-  const double points = dc.GetFont().IsOk() ? dc.GetFont().GetFractionalPointSize() : 0;
+  const wxFont& used = font ? *font : dc.GetFont();
+  const double points = used.IsOk() ? used.GetFractionalPointSize() : 0;
   refuse_unless(largest <= 2000 && points * largest * largest <= 20000, "the text would be too large to draw");
+}
+
+const wxString& drawable(wxDC& dc, const wxString& text) {
+  require_drawable_text(dc);
   return text;
 }
 
@@ -143,7 +148,8 @@ wxColour get_pixel(wxDC& dc, int x, int y) {
 
 std::array<int, 4> get_text_extent(wxDC& dc, const wxString& text, Optional<const wxFont&> font) {
   std::array<int, 4> extent{};
-  dc.GetTextExtent(drawable(dc, text), &extent[0], &extent[1], &extent[2], &extent[3], font);
+  require_drawable_text(dc, font.value);
+  dc.GetTextExtent(text, &extent[0], &extent[1], &extent[2], &extent[3], font);
   return extent;
 }
 
@@ -219,8 +225,16 @@ void define_tools(HandWritten<wxDC> klass) {
       .method<&wxDC::SetTextForeground>("set_text_foreground")
       .method<&wxDC::GetBackgroundMode>("get_background_mode")
       .method<&wxDC::SetBackgroundMode>("set_background_mode")
-      .method<&wxDC::GetCharHeight>("get_char_height")
-      .method<&wxDC::GetCharWidth>("get_char_width")
+      .method("get_char_height",
+              [](wxDC& dc) {
+                require_drawable_text(dc);
+                return dc.GetCharHeight();
+              })
+      .method("get_char_width",
+              [](wxDC& dc) {
+                require_drawable_text(dc);
+                return dc.GetCharWidth();
+              })
       .method<get_text_extent>("get_text_extent");
 }
 

@@ -189,6 +189,10 @@ class DCTest < WxTest
       dc.set_user_scale(2, 3)
       assert_equal [2.0, 3.0], dc.get_user_scale
       assert_raises(ArgumentError) { dc.set_user_scale(0, 1) }
+      dc.set_user_scale(1, 100) # Pango cannot draw such glyphs.
+      assert_refused { dc.draw_text("a", 0, 0) }
+      assert_refused(-1) { dc.get_char_height }
+      dc.set_user_scale(2, 3)
       assert dc.get_optimization
       dc.set_optimization(1)
       refute dc.get_optimization
