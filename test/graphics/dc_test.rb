@@ -105,13 +105,18 @@ class DCTest < WxTest
         kept = [dc, dc.get_pen, dc.get_brush]
         filled(dc, Wx::RED_BRUSH).draw_rectangle(0, 0, 100, 50)
         filled(dc, Wx::BLUE_BRUSH).draw_rectangle(0, 50, 100, 50)
+        dc.free # Only lets go of the window's device context.
       end
     end
     show
     assert_eventually(RED) { screen_pixel(window, 50, 25) }
     assert_equal BLUE, screen_pixel(window, 50, 75)
     assert_equal Wx::DC, kept[0].class
-    kept.each { |object| assert_ended { object.ok } }
+    assert_raises(RuntimeError) { kept[0].ok }
+    kept.drop(1).each { |object| assert_ended { object.ok } }
+    window.refresh
+    window.update
+    assert_equal RED, screen_pixel(window, 50, 25)
   end
 
   def test_a_paint_dc_lives_only_in_its_paint_event

@@ -100,6 +100,12 @@ class DrawingObjectsTest < WxTest
     assert_equal Wx::FONTENCODING_ISO8859_1, Wx::Font.get_default_encoding
     Wx::Font.set_default_encoding(encoding)
     assert_raises(ArgumentError) { Wx::Font.new(5000, Wx::SWISS, Wx::NORMAL, Wx::NORMAL) }
+
+    empty = Wx::Font.new
+    _, warnings = capture_io { assert_equal [false, 0, ""], [empty.ok, empty.get_point_size, empty.get_face_name] }
+    assert_match(/invalid font/, warnings)
+    empty.set_point_size(13) # It starts from the normal font.
+    assert_equal [true, 13], [empty.ok, empty.get_point_size]
     assert_fatal("No matching constructor found", "Wx::Font.new(10)")
   end
 
