@@ -86,6 +86,11 @@ class ImageTest < WxTest
     refute loaded.load_file(path("by_type"), Wx::BITMAP_TYPE_PNG)
     assert_equal PIXELS, loaded.get_data, "a failed load leaves the image alone"
     assert loaded.load_file(path("by_type"))
+    # An image that is given a largest width is halved until it fits.
+    small = Wx::Image.new(1, 1)
+    small.set_option("MaxWidth", 2)
+    assert small.load_file(path("by_mime"))
+    assert_equal [2, 1, 4], [small.get_width, small.get_height, small.get_option_int("OriginalWidth")]
     assert_equal [1, 0], [loaded.get_image_count(path("by_type")), loaded.get_image_count(path("missing.png"))]
   end
 
