@@ -76,6 +76,21 @@ class DCTest < WxTest
     assert_operator darkest, :<, 150
   end
 
+  def test_bitmaps_and_icons_keep_to_their_masks
+    picture = Wx::Image.new(6, 6, ([0, 0, 0] * 3 + [255, 0, 0] * 3).pack("C*") * 6)
+    picture.set_mask_colour(0, 0, 0)
+    bitmap = Wx::Bitmap.new(picture)
+    icon = Wx::Icon.new.tap { _1.copy_from_bitmap(bitmap) }
+    image = drawn(20, 20) do |dc|
+      dc.draw_bitmap(bitmap, 0, 0, true)
+      dc.draw_icon(icon, 10, 0)
+      dc.draw_bitmap(bitmap, 0, 10, false)
+      assert_refused { dc.draw_bitmap(Wx::Bitmap.new(0, 0), 0, 0, true) }
+    end
+    assert_equal [WHITE, RED, WHITE, RED, BLACK, RED],
+                 [[1, 1], [4, 1], [11, 1], [14, 1], [1, 11], [4, 11]].map { |x, y| rgb(image, x, y) }
+  end
+
   def test_blit_flood_fill_and_get_pixel
     source_bitmap = Wx::Bitmap.new(10, 10)
     source = Wx::MemoryDC.new
