@@ -3,6 +3,7 @@
 #include "graphics/bitmap.h"
 
 #include "core/binding/binding.h"
+#include "graphics/image_file.h"
 #include "platform/native_bitmap.h"
 
 namespace corvisto {
@@ -38,7 +39,14 @@ wxBitmapType type_by_name(const wxString& name, wxBitmapType otherwise) {
   return name.Contains(".ico") ? wxBITMAP_TYPE_ICO : otherwise;
 }
 
+// GTK reads a file of any format, whatever the type says, and shows what it could read of one that breaks off. The
+// image decoders tell such a file, so they read every format that they know.
 wxBitmap load_bitmap(const wxString& name, wxBitmapType type) {
+  wxImage image;
+  if (load_image(image, name, wxBITMAP_TYPE_ANY)) {
+    return is_bitmap_size(image.GetWidth(), image.GetHeight()) ? wxBitmap(image) : wxBitmap();
+  }
+  if (count_images(name, wxBITMAP_TYPE_ANY) > 0) return {};
   const wxLogNull silence;
   const wxBitmap bitmap(name, type);
   return is_bitmap_size(size_of(bitmap).x, size_of(bitmap).y) ? bitmap : wxBitmap();

@@ -93,11 +93,27 @@ void draw_spline(wxDC& dc, const Points& points) {
   if (points.size() >= 2) dc.DrawSpline(points.size(), points.data());
 }
 
+// Pango gives up on glyphs that the scale makes too large, and says so on the terminal.
+void require_drawable_text(wxDC& dc, const wxFont* font = nullptr) {
+  double x = 1;
+  double y = 1;
+  dc.GetUserScale(&x, &y);
+  const double largest = std::max(std::abs(x), std::abs(y));
+  const wxFont& used = font ? *font : dc.GetFont();
+  const double points = used.IsOk() ? used.GetFractionalPointSize() : 0;
+  refuse_unless(largest <= 2000 && points * largest * largest <= 20000, "the text would be too large to draw");
+}
+
+const wxString& drawable(wxDC& dc, const wxString& text) {
+  require_drawable_text(dc);
+  return text;
+}
+
 void draw_text(wxDC& dc, Arguments arguments) {
   if (arguments.size() == 3) {
-    arguments.apply([&](const wxString& text, int x, int y) { dc.DrawText(text, x, y); });
+    arguments.apply([&](const wxString& text, int x, int y) { dc.DrawText(drawable(dc, text), x, y); });
   } else {
-    arguments.apply([&](const wxString& text, wxPoint position) { dc.DrawText(text, position); });
+    arguments.apply([&](const wxString& text, wxPoint position) { dc.DrawText(drawable(dc, text), position); });
   }
 }
 
@@ -112,20 +128,27 @@ bool blit(wxDC& dc, int x, int y, int width, int height, wxDC& source, int sourc
   return usable(dc).Blit(x, y, width, height, &usable(source), source_x, source_y, operation, use_mask, mask_x, mask_y);
 }
 
-bool flood_fill(wxDC& dc, int x, int y, const wxColour& colour, Optional<wxFloodFillStyle, wxFLOOD_SURFACE> style) {
-  refuse_unless(colour.IsOk(), "the colour has no value");
-  const bool is_inside = wxRect(usable(dc).GetSize()).Contains(dc.LogicalToDevice(x, y));
-  return is_inside && dc.FloodFill(x, y, colour, style);
+// The toolkit reads and writes pixels without looking where they are.
+bool is_on_surface(wxDC& dc, int x, int y) {
+  return dc.IsOk() && wxRect(dc.GetSize()).Contains(dc.LogicalToDevice(x, y));
 }
 
+bool flood_fill(wxDC& dc, int x, int y, const wxColour& colour, Optional<wxFloodFillStyle, wxFLOOD_SURFACE> style) {
+  refuse_unless(colour.IsOk(), "the colour has no value");
+  usable(dc);
+  return is_on_surface(dc, x, y) && dc.FloodFill(x, y, colour, style);
+}
+
+// The colour of a pixel off the surface has no value.
 wxColour get_pixel(wxDC& dc, int x, int y) {
   wxColour colour;
-  if (dc.IsOk()) dc.GetPixel(x, y, &colour);
+  if (is_on_surface(dc, x, y)) dc.GetPixel(x, y, &colour);
   return colour;
 }
 
 std::array<int, 4> get_text_extent(wxDC& dc, const wxString& text, Optional<const wxFont&> font) {
   std::array<int, 4> extent{};
+  require_drawable_text(dc, font.value);
   dc.GetTextExtent(text, &extent[0], &extent[1], &extent[2], &extent[3], font);
   return extent;
 }
@@ -175,8 +198,8 @@ void define_drawing(HandWritten<wxDC> klass) {
       .method<draw_polygon>("draw_polygon")
       .method("draw_rectangle",
               [](wxDC& dc, int x, int y, int width, int height) { dc.DrawRectangle(x, y, width, height); })
-      .method("draw_rotated_text",
-              [](wxDC& dc, const wxString& text, int x, int y, Angle angle) { dc.DrawRotatedText(text, x, y, angle); })
+      .method("draw_rotated_text", [](wxDC& dc, const wxString& text, int x, int y,
+                                      Angle angle) { dc.DrawRotatedText(drawable(dc, text), x, y, angle); })
       .method<draw_rounded_rectangle>("draw_rounded_rectangle")
       .method<draw_spline>("draw_spline")
       .method<draw_text>("draw_text")
@@ -202,8 +225,16 @@ void define_tools(HandWritten<wxDC> klass) {
       .method<&wxDC::SetTextForeground>("set_text_foreground")
       .method<&wxDC::GetBackgroundMode>("get_background_mode")
       .method<&wxDC::SetBackgroundMode>("set_background_mode")
-      .method<&wxDC::GetCharHeight>("get_char_height")
-      .method<&wxDC::GetCharWidth>("get_char_width")
+      .method("get_char_height",
+              [](wxDC& dc) {
+                require_drawable_text(dc);
+                return dc.GetCharHeight();
+              })
+      .method("get_char_width",
+              [](wxDC& dc) {
+                require_drawable_text(dc);
+                return dc.GetCharWidth();
+              })
       .method<get_text_extent>("get_text_extent");
 }
 

@@ -116,7 +116,10 @@ bool set_mask_from_image(wxImage& image, const wxImage& mask, Component red, Com
 }
 
 void set_option(wxImage& image, const wxString& name, Value value) {
-  value.is_string() ? image.SetOption(name, value_to_string(value)) : image.SetOption(name, value_to_int(value));
+  const bool is_text = value.is_string();
+  const int number = is_text ? 0 : value_to_int(value);
+  unshare_empty(image);
+  is_text ? image.SetOption(name, value_to_string(value)) : image.SetOption(name, number);
 }
 
 // Transformations
@@ -190,7 +193,11 @@ void define_Image(HandWritten<wxImage> klass) {
       .method<&wxImage::GetOptionInt>("get_option_int")
       .method<set_option>("set_option")
       .method<&wxImage::GetPalette>("get_palette")
-      .method<&wxImage::SetPalette>("set_palette")
+      .method("set_palette",
+              [](wxImage& image, const wxPalette& palette) {
+                unshare_empty(image);
+                image.SetPalette(palette);
+              })
       .method("convert_to_bitmap", [](wxImage& image) { return bitmap_from(image); })
       .method<&wxImage::ConvertToMono>("convert_to_mono")
       .method<get_sub_image>("get_sub_image")

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace corvisto {
 namespace {
@@ -74,6 +75,56 @@ class RewindableStream : public wxInputStream {
 // These decoders make up the rest of a file that breaks off.
 bool hides_truncation(wxBitmapType type) { return type == wxBITMAP_TYPE_JPEG || type == wxBITMAP_TYPE_GIF; }
 
+// The decoders that may read the stream, in the toolkit's order.
+std::vector<wxImageHandler*> decoders_for(const ImageFormat& format) {
+  std::vector<wxImageHandler*> decoders;
+  if (const auto* mime_type = std::get_if<wxString>(&format)) {
+    decoders.push_back(wxImage::FindHandlerMime(*mime_type));
+  } else if (std::get<wxBitmapType>(format) != wxBITMAP_TYPE_ANY) {
+    decoders.push_back(wxImage::FindHandler(std::get<wxBitmapType>(format)));
+  } else {
+    for (auto node = wxImage::GetHandlers().GetFirst(); node; node = node->GetNext()) {
+      decoders.push_back(static_cast<wxImageHandler*>(node->GetData()));
+    }
+  }
+  std::erase(decoders, nullptr);
+  return decoders;
+}
+
+// Halves the image until it is within the largest size that its options allow, as the toolkit does.
+void shrink(wxImage& image, int max_width, int max_height) {
+  int width = image.GetWidth();
+  int height = image.GetHeight();
+  while ((max_width > 0 && width > max_width) || (max_height > 0 && height > max_height)) {
+    width /= 2;
+    height /= 2;
+  }
+  if (width == image.GetWidth() && height == image.GetHeight()) return;
+  const int original_width = image.GetWidth();
+  const int original_height = image.GetHeight();
+  image.Rescale(std::max(width, 1), std::max(height, 1), wxIMAGE_QUALITY_HIGH);
+  image.SetOption(wxIMAGE_OPTION_ORIGINAL_WIDTH, original_width);
+  image.SetOption(wxIMAGE_OPTION_ORIGINAL_HEIGHT, original_height);
+}
+
+// The toolkit's own loading, except that the decoders are told to be quiet: the JPEG one would print its
+// complaints on the terminal.
+bool decode(wxImage& image, wxInputStream& stream, const ImageFormat& format, int index) {
+  const int max_width = image.GetOptionInt(wxIMAGE_OPTION_MAX_WIDTH);
+  const int max_height = image.GetOptionInt(wxIMAGE_OPTION_MAX_HEIGHT);
+  for (wxImageHandler* const decoder : decoders_for(format)) {
+    if (!decoder->CanRead(stream)) continue;
+    const wxFileOffset start = stream.TellI();
+    if (decoder->LoadFile(&image, stream, false, index) && image.IsOk()) {
+      shrink(image, max_width, max_height);
+      image.SetType(decoder->GetType());
+      return true;
+    }
+    stream.SeekI(start);
+  }
+  return false;
+}
+
 bool encode(const wxImage& image, const ImageFormat& format, wxMemoryOutputStream& bytes) {
   return image.IsOk() && std::visit([&](const auto& each) { return image.SaveFile(bytes, each); }, format);
 }
@@ -88,8 +139,9 @@ bool load_image(wxImage& image, wxInputStream& stream, const ImageFormat& format
   const wxLogNull silence;
   RewindableStream source(stream);
   wxImage loaded = image;  // Its options say how to load.
-  if (!std::visit([&](const auto& each) { return loaded.LoadFile(source, each, index); }, format)) return false;
-  if (!loaded.IsOk() || (source.ran_dry() && hides_truncation(loaded.GetType()))) return false;
+  unshare_empty(loaded);
+  if (!decode(loaded, source, format, index)) return false;
+  if (source.ran_dry() && hides_truncation(loaded.GetType())) return false;
   image = loaded;
   return true;
 }
@@ -127,6 +179,16 @@ bool save_image(wxImage& image, const wxString& name, const ImageFormat& format)
   if (!encode(image, format, bytes)) return false;
   wxFileOutputStream file(name);
   return file.IsOk() && write(bytes, file) && file.Close();
+}
+
+void unshare_empty(wxImage& image) {
+  const wxObjectRefData* const data = image.GetRefData();
+  if (image.IsOk() || !data || data->GetRefCount() == 1) return;
+  wxImage own;
+  for (const wxString& option : {wxIMAGE_OPTION_MAX_WIDTH, wxIMAGE_OPTION_MAX_HEIGHT}) {
+    if (image.HasOption(option)) own.SetOption(option, image.GetOption(option));
+  }
+  image = own;
 }
 
 wxBitmapType image_type_for_name(const wxString& name) {

@@ -23,6 +23,11 @@ int count_images(const wxString& name, wxBitmapType type);
 bool save_image(const wxImage& image, wxOutputStream& stream, const ImageFormat& format);
 bool save_image(wxImage& image, const wxString& name, const ImageFormat& format);
 
+// An image without pixels can still hold options, but the toolkit cannot copy it, and it fails when it changes one
+// that shares them with another. So such an image is given data of its own first, with the options that loading
+// reads.
+void unshare_empty(wxImage& image);
+
 // The type that goes with the extension; wxBITMAP_TYPE_INVALID if none does.
 wxBitmapType image_type_for_name(const wxString& name);
 

@@ -65,7 +65,16 @@ struct Picture {
   }
 };
 
-int add(wxImageList& list, Picture picture, Arguments) { return list.Add(picture.bitmap); }
+// The toolkit cuts a wider bitmap into images, and those must not reach below it.
+void require_fit(wxImageList& list, const wxBitmap& bitmap) {
+  const wxSize size = list.GetSize();
+  refuse_unless(bitmap.GetWidth() <= size.x || bitmap.GetHeight() >= size.y, "the bitmap is lower than the images");
+}
+
+int add(wxImageList& list, Picture picture, Arguments) {
+  require_fit(list, picture.bitmap);
+  return list.Add(picture.bitmap);
+}
 
 bool replace(wxImageList& list, ImageIndex index, Picture picture, Optional<const wxBitmap&> mask) {
   if (!mask.given || !mask.value->IsOk()) return list.Replace(index, picture.bitmap);
@@ -94,6 +103,7 @@ void define_ImageList(HandWritten<wxImageList> klass) {
       .method("add_with_colour_mask",
               [](wxImageList& list, Picture picture, const wxColour& colour) {
                 refuse_unless(colour.IsOk(), "the colour is not valid");
+                require_fit(list, picture.bitmap);
                 return list.Add(picture.bitmap, colour);
               })
       .method<draw>("draw")

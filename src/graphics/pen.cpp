@@ -34,10 +34,10 @@ platform::Pen new_pen(Arguments arguments) {
   }
 }
 
-// A pen without data answers with zero or the null colour, and without the toolkit's complaint.
-template <auto Getter>
-auto pen_property(wxPen& pen) {
-  return pen.IsOk() ? (pen.*Getter)() : decltype((pen.*Getter)()){};
+// A pen or brush without data answers with zero or the null colour, and without the toolkit's complaint.
+template <auto Getter, class T = wxPen>
+auto property(T& object) {
+  return object.IsOk() ? (object.*Getter)() : decltype((object.*Getter)()){};
 }
 
 std::vector<wxDash> get_dashes(wxPen& pen) {
@@ -56,11 +56,11 @@ void set_dashes(wxPen& pen, Value lengths) {
 
 void define_Pen(HandWritten<wxPen> klass) {
   klass.constructor([](Arguments arguments) { return new_pen(arguments); })
-      .method<pen_property<&wxPen::GetCap>>("get_cap")
-      .method<pen_property<&wxPen::GetColour>>("get_colour")
-      .method<pen_property<&wxPen::GetJoin>>("get_join")
-      .method<pen_property<&wxPen::GetStyle>>("get_style")
-      .method<pen_property<&wxPen::GetWidth>>("get_width")
+      .method<property<&wxPen::GetCap>>("get_cap")
+      .method<property<&wxPen::GetColour>>("get_colour")
+      .method<property<&wxPen::GetJoin>>("get_join")
+      .method<property<&wxPen::GetStyle>>("get_style")
+      .method<property<&wxPen::GetWidth>>("get_width")
       .method<get_dashes>("get_dashes")
       .method<get_stipple<wxPen>>("get_stipple")
       .method<&wxPen::IsOk>("ok")
@@ -85,9 +85,9 @@ wxBrush new_brush(Arguments arguments) {
 
 void define_Brush(HandWritten<wxBrush> klass) {
   klass.constructor([](Arguments arguments) { return new_brush(arguments); })
-      .method<&wxBrush::GetColour>("get_colour")
+      .method<property<&wxBrush::GetColour, wxBrush>>("get_colour")
       .method<get_stipple<wxBrush>>("get_stipple")
-      .method<&wxBrush::GetStyle>("get_style")
+      .method<property<&wxBrush::GetStyle, wxBrush>>("get_style")
       .method<&wxBrush::IsOk>("ok")
       .method<set_colour<wxBrush>>("set_colour")
       .method<&wxBrush::SetStipple>("set_stipple")
