@@ -7,12 +7,15 @@ class CaretTest < WxTest
 
   def test_a_caret_blinks_in_its_window
     window.set_background_colour(Wx::Colour.new(255, 255, 255))
-    caret = Wx::Caret.new(window, Wx::Size.new(4, 20))
+    # A caret without height counts as shown, and appears once it has one.
+    caret = Wx::Caret.new(window, Wx::Size.new(4, 0))
     window.set_caret(caret)
     caret.move_xy(10, 10)
     show
-    window.set_focus
     caret.show
+    window.set_focus
+    assert_equal [true, false], [caret.is_visible, caret.is_ok]
+    caret.set_size_xy(4, 20)
     # A blinking caret shows the inverse of white now and then.
     wait_until("the caret to show") { screen_pixel(window, 11, 15) != [255, 255, 255] }
     assert_equal [[10, 10], [4, 20], true], [numbers(caret.get_position), numbers(caret.get_size), caret.is_ok]
