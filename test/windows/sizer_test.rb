@@ -166,6 +166,32 @@ class SizerTest < WxTest
     [-> { boxed.layout }, -> { inner.calc_min }, -> { box.get_label }].each { |call| assert_ended(&call) }
   end
 
+  def test_every_kind_of_sizer_has_what_its_ancestors_have
+    box = Wx::StaticBox.new(panel, -1, "Box")
+    [Wx::BoxSizer.new(Wx::HORIZONTAL), Wx::StaticBoxSizer.new(box, Wx::HORIZONTAL), Wx::GridSizer.new(1, 2, 0, 0),
+     Wx::FlexGridSizer.new(1, 2, 0, 0)].each do |sizer|
+      first, second = child(30, 10), child(40, 10)
+      sizer.add(first)
+      sizer.insert(1, second)
+      sizer.show(second, false)
+      sizer.show(second)
+      laid_out(sizer)
+      sizer.recalc_sizes
+      assert_operator second.get_position.x, :>=, first.get_position.x + 30, sizer.class.name
+      assert_operator sizer.calc_min.x, :>=, 70, sizer.class.name
+      sizer.remove(first)
+      sizer.layout
+      panel.set_sizer(nil)
+    end
+    other_box = Wx::StaticBox.new(panel, -1, "")
+    boxed = Wx::StaticBoxSizer.new(other_box, Wx::HORIZONTAL)
+    boxed.set_orientation(Wx::VERTICAL)
+    assert_equal Wx::VERTICAL, boxed.get_orientation
+    assert_refused { boxed.set_orientation(3) }
+    assert_raises(ArgumentError) { Wx::StaticBoxSizer.new(other_box, Wx::VERTICAL) }
+    assert_equal Wx::VERTICAL, Wx::StaticBoxSizer.new(box, Wx::VERTICAL).get_orientation, "a deleted sizer let go of its box"
+  end
+
   def test_fit_and_size_hints
     sizer = Wx::BoxSizer.new(Wx::VERTICAL)
     sizer.add(Wx::Window.new(frame, -1, Wx::DEFAULT_POSITION, Wx::Size.new(120, 80)), 0, Wx::ALL, 10)
