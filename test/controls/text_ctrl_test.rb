@@ -25,7 +25,11 @@ class TextCtrlTest < WxTest
     assert text.is_modified
     assert text.can_undo
     text.undo
-    refute_equal "Gruss, Koeln", text.get_value
+    undone = text.get_value
+    refute_equal "Gruss, Koeln", undone
+    assert text.can_redo
+    text.redo
+    assert_equal "Gruss, Koeln", text.get_value
   end
 
   def test_contents_lines_and_positions
