@@ -32,6 +32,20 @@ class TextCtrlTest < WxTest
     assert_equal "Gruss, Koeln", text.get_value
   end
 
+  def test_typing_into_several_lines_can_be_undone
+    text = text_ctrl(Wx::TE_MULTILINE, "Anfang")
+    show
+    text.set_focus
+    text.set_insertion_point_end
+    wait_until { Wx::Window.find_focus&.get_id == 21 }
+    press("Return")
+    type("zwei")
+    assert_eventually("Anfang\nzwei") { text.get_value }
+    assert_equal 2, text.get_number_of_lines
+    text.undo while text.can_undo
+    assert_equal ["Anfang", true], [text.get_value, text.can_redo]
+  end
+
   def test_contents_lines_and_positions
     text = text_ctrl(Wx::TE_MULTILINE, "Erste Zeile\nzweite – Zeile")
     assert_equal [2, "zweite – Zeile", 14], [text.get_number_of_lines, text.get_line_text(1), text.get_line_length(1)]
