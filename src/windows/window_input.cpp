@@ -50,8 +50,12 @@ bool popup_menu(wxWindow& window, wxMenu& menu, wxPoint position) {
   return window.PopupMenu(&menu, position);
 }
 
+// The toolkit would take a caret made for another window, and that window would delete it too.
 void set_caret(wxWindow& window, wxCaret* caret) {
-  if (caret != window.GetCaret()) window.SetCaret(adopt(caret));
+  if (caret == window.GetCaret()) return;
+  require_no_owner(caret);
+  refuse_unless(!caret || caret->GetWindow() == &window, "the caret was made for another window");
+  window.SetCaret(adopt(caret));
 }
 
 void set_tool_tip(wxWindow& window, wxToolTip* tip) {

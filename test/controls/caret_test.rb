@@ -47,10 +47,15 @@ class CaretTest < WxTest
     window.set_caret(caret)
     assert_raises(ArgumentError) { Wx::Window.new(frame, -1).set_caret(caret) }
     loose = Wx::Caret.new(window, Wx::Size.new(2, 10))
+    other = Wx::Window.new(frame, -1)
+    assert_refused { other.set_caret(loose) }
+    assert_nil other.get_caret
     window.destroy
     Wx.yield
     collect_garbage
     assert_ended { caret.is_visible }
     assert_ended { loose.show }
+    other.destroy
+    Wx.yield
   end
 end
