@@ -56,7 +56,7 @@ class TextCtrlTest < WxTest
     text.replace(0, 5, "Éins")
     text.set_insertion_point_end
     text.write_text("!")
-    (text << " " << 4 << " " << 2.5)
+    assert_same text, (text << " " << 4 << " " << 2.5 << nil << 2**40)
     assert_equal "Éins Zeile\nzweite – Zeile! 4 2.50", text.get_value
     assert_equal "Zeile", text.get_range(5, 10)
     text.remove(0, 5)
