@@ -108,6 +108,15 @@ class ListBoxTest < WxTest
     wait_until("the big row") { ink.call(column_colours(list, 8)) > plain * 2 }
   end
 
+  def test_a_list_is_no_longer_than_the_window_system_allows
+    lists = [list_box, Wx::CheckListBox.new(frame, -1, nil, nil, %w[a b])]
+    show
+    lists.first.set_size_xy(40_000, 40_000)
+    lists.last.set_dimensions(0, 0, 50_000, 50_000, Wx::SIZE_AUTO)
+    10.times { Wx.yield }
+    assert_equal [[32_767, 32_767]] * 2, lists.map { |list| numbers(list.get_size) }
+  end
+
   def test_check_list_boxes
     checks = Wx::CheckListBox.new(frame, -1, nil, nil, %w[eins zwei], 0, nil, "Häkchen")
     assert_equal ["Häkchen", 2], [checks.get_name, checks.get_count]
