@@ -1,25 +1,11 @@
 // Wx::ListBox and Wx::CheckListBox.
 
+#include "controls/bounded_size.h"
 #include "controls/item_list.h"
 #include "platform/owner_drawn.h"
 
 namespace corvisto {
 namespace {
-
-// GTK draws a list into a window of the list's own size, and the window system refuses one with a side longer
-// than this. Its error would end the process.
-constexpr int longest_side = 32767;
-
-template <class List>
-class TsmList : public List {
- public:
-  using List::List;
-
- protected:
-  void DoSetSize(int x, int y, int width, int height, int flags) override {
-    List::DoSetSize(x, y, std::min(width, longest_side), std::min(height, longest_side), flags);
-  }
-};
 
 Value get_item(wxListBox& list, int row) {
   const bool has_items = list.HasFlag(wxLB_OWNERDRAW) || dynamic_cast<wxCheckListBox*>(&list);
@@ -47,7 +33,8 @@ void define_ListBox(HandWritten<wxListBox> klass) {
   klass
       .constructor([](Parent parent, Typed<int, wxID_ANY> id, Typed<wxPoint> position, Typed<wxSize> size,
                       Typed<wxArrayString> items, Typed<Style> style) {
-        return new TsmList<wxListBox>(parent, id, position, size, items.value, style, wxDefaultValidator, "listBox");
+        return new BoundedSize<wxListBox>(parent, id, position, size, items.value, style, wxDefaultValidator,
+                                          "listBox");
       })
       .method("append", [](wxListBox& list, const wxString& item) { list.Append(item); })
       .method<insert_items>("insert_items")
@@ -72,7 +59,7 @@ void define_CheckListBox(Generated<wxCheckListBox> klass) {
       .constructor([](Parent parent, int id, Typed<wxPoint> position, Typed<wxSize> size,
                       Optional<Sized<wxArrayString>> items, Optional<Style> style, OptionalValidator validator,
                       Optional<wxString, "listBox"> name) {
-        return new TsmList<wxCheckListBox>(parent, id, position, size, items.value, style, validator, name);
+        return new BoundedSize<wxCheckListBox>(parent, id, position, size, items.value, style, validator, name);
       })
       .method("check", [](wxCheckListBox& list, ItemIndex n, Optional<bool, true> check) { list.Check(n, check); })
       .method("is_checked", [](wxCheckListBox& list, ItemIndex n) { return list.IsChecked(n); });

@@ -98,6 +98,14 @@ class TextCtrlTest < WxTest
     assert_equal ["abc", false], [text.get_value, text.is_editable]
   end
 
+  def test_a_text_control_is_no_longer_than_the_window_system_allows
+    text = text_ctrl(Wx::TE_MULTILINE | Wx::HSCROLL, "Zeile\n" * 3)
+    show
+    text.set_size_xy(1000, 40_000)
+    10.times { Wx.yield }
+    assert_equal [1000, 32_767], numbers(text.get_size)
+  end
+
   def test_styles_and_validators
     text = text_ctrl(Wx::TE_MULTILINE | Wx::TE_RICH, "rot und blau")
     attribute = Wx::TextAttr.new(Wx::Colour.new(255, 0, 0))
