@@ -2,17 +2,23 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 namespace corvisto {
 
-// The window system refuses a surface with a side longer than this, and its error ends the process. So such a
-// control is never made longer, however its size is set.
-constexpr int longest_side = 32767;
+// The window system refuses a surface with a side longer than 32767 pixels, and its error ends the process. GTK
+// draws such a control through a surface somewhat larger than the control. So the control is never made longer than
+// this, however its size is set: also not to fit a very long item when it is made.
+constexpr int longest_side = 30000;
 
 template <class Control>
 class BoundedSize : public Control {
  public:
-  using Control::Control;
+  // The toolkit's constructors set the first size before this class's override can take the call.
+  template <class... Arguments>
+  explicit BoundedSize(Arguments&&... arguments) {
+    this->Create(std::forward<Arguments>(arguments)...);
+  }
 
  protected:
   void DoSetSize(int x, int y, int width, int height, int flags) override {

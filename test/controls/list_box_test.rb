@@ -111,10 +111,13 @@ class ListBoxTest < WxTest
   def test_a_list_is_no_longer_than_the_window_system_allows
     lists = [list_box, Wx::CheckListBox.new(frame, -1, nil, nil, %w[a b])]
     show
+    long = ["lang " * 2000]
+    lists << Wx::ListBox.new(frame, -1, nil, nil, long) << Wx::CheckListBox.new(frame, -1, nil, nil, long)
     lists.first.set_size_xy(40_000, 40_000)
-    lists.last.set_dimensions(0, 0, 50_000, 50_000, Wx::SIZE_AUTO)
+    lists[1].set_dimensions(0, 0, 50_000, 50_000, Wx::SIZE_AUTO)
     10.times { Wx.yield }
-    assert_equal [[32_767, 32_767]] * 2, lists.map { |list| numbers(list.get_size) }
+    assert_equal [[30_000, 30_000]] * 2, lists.first(2).map { |list| numbers(list.get_size) }
+    assert_equal [30_000] * 2, lists.last(2).map { |list| list.get_size.x }, "a long item makes them no wider"
   end
 
   def test_check_list_boxes

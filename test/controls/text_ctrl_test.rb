@@ -103,7 +103,7 @@ class TextCtrlTest < WxTest
     show
     text.set_size_xy(1000, 40_000)
     10.times { Wx.yield }
-    assert_equal [1000, 32_767], numbers(text.get_size)
+    assert_equal [1000, 30_000], numbers(text.get_size)
   end
 
   def test_styles_and_validators
