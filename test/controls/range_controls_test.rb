@@ -55,6 +55,14 @@ class RangeControlsTest < WxTest
     assert_equal [0, 10], [spin.get_min, spin.get_max]
   end
 
+  def test_a_spin_control_whose_range_ends_below_its_start
+    spin = Wx::SpinCtrl.new(frame, -1, "", nil, nil, 0, 5, -1, 1)
+    show
+    spin.clear
+    spin.set_value(3)
+    assert_equal [5, 5, 5], [spin.get_min, spin.get_max, spin.get_value]
+  end
+
   def test_a_click_on_a_spin_button
     button = Wx::SpinButton.new(frame, 43, nil, Wx::Size.new(60, 30))
     button.set_range(0, 5)
