@@ -22,6 +22,20 @@ class TsmCaret : public Tracked<wxCaret> {
   TsmCaret(wxWindow& window, wxSize size)
       : Tracked(&window, size), m_window_end(handle_of(&window), [this] { end_with_window(); }) {}
 
+  // The toolkit cannot draw a caret with no width or no height: it would make an empty bitmap of what lies under
+  // it, and the process aborts. Such a caret still counts as shown, and appears once it has a size.
+  void DoShow() override {
+    if (IsOk()) Tracked::DoShow();
+  }
+
+  void OnSetFocus() override {
+    if (IsOk()) Tracked::OnSetFocus();
+  }
+
+  void OnKillFocus() override {
+    if (IsOk()) Tracked::OnKillFocus();
+  }
+
  private:
   void end_with_window() {
     if (GetWindow()->GetCaret() == this) return handle_of(this).end();

@@ -1,5 +1,6 @@
 // Wx::ListBox and Wx::CheckListBox.
 
+#include "controls/bounded_size.h"
 #include "controls/item_list.h"
 #include "platform/owner_drawn.h"
 
@@ -32,7 +33,8 @@ void define_ListBox(HandWritten<wxListBox> klass) {
   klass
       .constructor([](Parent parent, Typed<int, wxID_ANY> id, Typed<wxPoint> position, Typed<wxSize> size,
                       Typed<wxArrayString> items, Typed<Style> style) {
-        return new wxListBox(parent, id, position, size, items.value, style, wxDefaultValidator, "listBox");
+        return new BoundedSize<wxListBox>(parent, id, position, size, items.value, style, wxDefaultValidator,
+                                          "listBox");
       })
       .method("append", [](wxListBox& list, const wxString& item) { list.Append(item); })
       .method<insert_items>("insert_items")
@@ -57,7 +59,7 @@ void define_CheckListBox(Generated<wxCheckListBox> klass) {
       .constructor([](Parent parent, int id, Typed<wxPoint> position, Typed<wxSize> size,
                       Optional<Sized<wxArrayString>> items, Optional<Style> style, OptionalValidator validator,
                       Optional<wxString, "listBox"> name) {
-        return new wxCheckListBox(parent, id, position, size, items.value, style, validator, name);
+        return new BoundedSize<wxCheckListBox>(parent, id, position, size, items.value, style, validator, name);
       })
       .method("check", [](wxCheckListBox& list, ItemIndex n, Optional<bool, true> check) { list.Check(n, check); })
       .method("is_checked", [](wxCheckListBox& list, ItemIndex n) { return list.IsChecked(n); });

@@ -110,7 +110,9 @@ void define_SpinCtrl(HandWritten<wxSpinCtrl> klass) {
       .constructor([](Parent parent, Typed<int, wxID_ANY> id, Typed<wxString> text, Typed<wxPoint> position,
                       Typed<wxSize> size, Typed<Style, wxSP_ARROW_KEYS> style, Typed<int> minimum,
                       Typed<int, 100> maximum, Typed<int> initial, Typed<wxString, "wxSpinCtrl"> name) {
-        return new wxSpinCtrl(parent, id, text, position, size, style, minimum, maximum, initial, name);
+        // The toolkit would make no GTK widget for a range that ends below its start, and crash on the window later.
+        return new wxSpinCtrl(parent, id, text, position, size, style, minimum, std::max(minimum.value, maximum.value),
+                              initial, name);
       })
       .method<&wxSpinCtrl::SetSelection>("set_selection");
 }

@@ -2,6 +2,7 @@
 
 #include <wx/file.h>
 
+#include "controls/bounded_size.h"
 #include "core/binding/binding.h"
 #include "platform/text_editing.h"
 
@@ -120,7 +121,7 @@ void define_TextCtrl(Generated<wxTextCtrl> klass) {
       .constructor<Identity::registered>([](Parent parent, int id, Optional<wxString> text, Typed<wxPoint> position,
                                             Typed<wxSize> size, Optional<Style> style, OptionalValidator validator,
                                             Optional<wxString, "text"> name) {
-        auto* const control = new wxTextCtrl(parent, id, text, position, size, style, validator, name);
+        auto* const control = new BoundedSize<wxTextCtrl>(parent, id, text, position, size, style, validator, name);
         platform::start_history(*control);
         return control;
       })

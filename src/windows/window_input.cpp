@@ -50,10 +50,12 @@ bool popup_menu(wxWindow& window, wxMenu& menu, wxPoint position) {
   return window.PopupMenu(&menu, position);
 }
 
-// The toolkit would keep a caret of another window, which deletes it when that window ends.
+// The toolkit would take a caret made for another window, and that window would delete it too.
 void set_caret(wxWindow& window, wxCaret* caret) {
-  refuse_unless(!caret || caret->GetWindow() == &window, "the caret belongs to another window");
-  if (caret != window.GetCaret()) window.SetCaret(adopt(caret));
+  if (caret == window.GetCaret()) return;
+  require_no_owner(caret);
+  refuse_unless(!caret || caret->GetWindow() == &window, "the caret was made for another window");
+  window.SetCaret(adopt(caret));
 }
 
 void set_tool_tip(wxWindow& window, wxToolTip* tip) {

@@ -1,0 +1,104 @@
+# frozen_string_literal: true
+
+require "test_helper"
+
+class ToolBarTest < WxTest
+  OPEN = 201
+  BOLD = 202
+
+  def solid(red, green, blue)
+    Wx::Image.new(16, 16).tap { |image| image.set_data([red, green, blue].pack("C3") * 256) }.convert_to_bitmap
+  end
+
+  def bar = @bar ||= frame.create_tool_bar
+
+  def test_a_click_on_a_tool_reaches_the_block
+    bar.add_tool(OPEN, "Öffnen", solid(255, 0, 0), "Öffnet")
+    bar.add_check_tool(BOLD, "Gras", solid(0, 0, 255), Wx::NULL_BITMAP, "kurz", "lang")
+    bar.realize
+    events = []
+    frame.evt_tool(OPEN) { |event| events << [event.class, event.get_id] }
+    frame.evt_tool(BOLD) { |event| events << [event.class, event.get_id, event.is_checked] }
+    show
+    # The first tool is a red square near the bar's left end.
+    x = wait_until("the red tool") { (0...60).find { |each| screen_pixel(bar, each, bar.get_size.y / 2) == [255, 0, 0] } }
+    click(bar, x + 4, bar.get_size.y / 2)
+    wait_until { events.size == 1 }
+    blue = (x...bar.get_size.x).find { |each| screen_pixel(bar, each, bar.get_size.y / 2) == [0, 0, 255] }
+    click(bar, blue + 4, bar.get_size.y / 2)
+    wait_until { events.size == 2 }
+    assert_equal [[Wx::CommandEvent, OPEN], [Wx::CommandEvent, BOLD, true]], events
+    assert bar.get_tool_state(BOLD)
+    assert_equal %w[Öffnet kurz lang], [bar.get_tool_short_help(OPEN), bar.get_tool_short_help(BOLD), bar.get_tool_long_help(BOLD)]
+  end
+
+  def test_flags_and_client_data
+    bar.add_tool(OPEN, "", solid(1, 2, 3))
+    bar.add_tool(BOLD, "", solid(1, 2, 3), "kurz", Wx::ITEM_CHECK)
+    bar.realize
+    bar.enable_tool(OPEN, 1)
+    refute bar.get_tool_enabled(OPEN), "only true enables"
+    bar.enable_tool(OPEN, true)
+    assert bar.get_tool_enabled(OPEN)
+    bar.toggle_tool(BOLD, true)
+    assert bar.get_tool_state(BOLD)
+
+    data = Object.new
+    bar.set_tool_client_data(OPEN, data)
+    data_id = data.object_id
+    data = nil
+    collect_garbage
+    assert_equal data_id, bar.get_tool_client_data(OPEN).object_id
+    bar.set_tool_client_data(OPEN, false)
+    assert_nil bar.get_tool_client_data(OPEN)
+    assert_raises(TypeError) { bar.add_tool(3, "", solid(1, 2, 3), nil) }
+  end
+
+  def test_bad_positions_and_ids_are_refused
+    bar.add_tool(OPEN, "", solid(1, 2, 3))
+    [
+      [nil, -> { bar.enable_tool(999, true) }],
+      [nil, -> { bar.toggle_tool(999, true) }],
+      [nil, -> { bar.set_tool_client_data(999, 1) }],
+      [nil, -> { bar.insert_tool(5, 7, "", solid(1, 2, 3)) }],
+      [nil, -> { bar.insert_separator(-1) }],
+      [false, -> { bar.delete_tool_by_pos(1) }]
+    ].each { |failure, call| assert_refused(failure, &call) }
+    refute bar.delete_tool(999)
+    assert_nil bar.get_tool_client_data(999)
+    bar.realize
+    assert bar.get_tool_enabled(OPEN)
+  end
+
+  def test_controls_on_the_bar
+    choice = Wx::Choice.new(bar, -1, Wx::DEFAULT_POSITION, Wx::DEFAULT_SIZE, %w[ä b])
+    assert bar.add_control(choice)
+    assert_raises(ArgumentError) { bar.add_control(choice) }
+    assert_refused(nil) { bar.insert_control(0, Wx::Button.new(frame, -1, "elsewhere")) }
+    bar.add_tool(OPEN, "", solid(1, 2, 3))
+    bar.realize
+    choice.destroy
+    Wx.yield
+    assert bar.delete_tool_by_pos(0), "the control took its tool with it"
+    refute bar.delete_tool(OPEN)
+  end
+
+  def test_nothing_is_reached_after_the_bar_ended
+    bar.add_tool(OPEN, "", solid(1, 2, 3), Wx::NULL_BITMAP, Wx::ITEM_NORMAL, "", "", Object.new)
+    assert_same bar, frame.get_tool_bar
+    frame.set_tool_bar(nil)
+    bar.destroy
+    Wx.yield
+    assert_ended { bar.get_tool_enabled(OPEN) }
+    other = new_frame.create_tool_bar
+    other.get_parent.destroy
+    Wx.yield
+    assert_ended { other.realize }
+  end
+
+  def test_a_bar_belongs_to_one_frame
+    bar
+    assert_raises(ArgumentError) { new_frame.set_tool_bar(bar) }
+    assert_same bar, frame.get_tool_bar
+  end
+end
