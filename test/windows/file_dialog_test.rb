@@ -70,5 +70,7 @@ class FileDialogTest < WxTest
       -> { Wx.save_file_selector("text", ".txt", path("new.txt"), frame) } => "new.txt"
     }.each { |selector, name| assert_equal path(name), answering(insisting("Return"), &selector) }
     assert_equal "", answering("Escape") { Wx.file_selector }
+    # A filter without a pattern, beside a file name, would crash the toolkit.
+    assert_equal "", answering("Escape") { Wx.file_selector("Pick", "", "text", "", "*.txt|", 0, frame) }
   end
 end
