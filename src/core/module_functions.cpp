@@ -111,9 +111,11 @@ wxString file_selector(Optional<wxString, "Select a file"> message, Optional<wxS
   return wxFileSelector(message, directory, name, extension, filter, flags & ~wxFD_MULTIPLE, parent, x, y);
 }
 
+// The extension becomes the dialog's filter, in which a '|' would leave a filter without a pattern.
 template <auto Select>
 wxString select_file(const wxString& what, const wxString& extension, Optional<wxString> name, Owner parent) {
   require_display();
+  refuse_unless(!extension.Contains('|'), "an extension cannot hold a '|'");
   return Select(what, extension, name, parent);
 }
 

@@ -72,5 +72,6 @@ class FileDialogTest < WxTest
     assert_equal "", answering("Escape") { Wx.file_selector }
     # A filter without a pattern, beside a file name, would crash the toolkit.
     assert_equal "", answering("Escape") { Wx.file_selector("Pick", "", "text", "", "*.txt|", 0, frame) }
+    assert_refused("") { Wx.save_file_selector("text", "*.txt|", "text") }
   end
 end
