@@ -42,6 +42,8 @@ class Handle {
   }
   bool is_shared() const { return m_references > 1; }
 
+  // A handle whose object is made on first use makes it now. False if there is no object, nor will be.
+  virtual bool resolve() { return false; }
   // A new handle with a copy of the object; null unless the object is a value.
   virtual Handle* copy() const { return nullptr; }
   // The memory outside Ruby's heap that the handle keeps alive, as last measured.
@@ -114,6 +116,24 @@ class ValueHandle final : public Handle {
  private:
   T m_value;
   size_t m_weight = 0;
+};
+
+// Stands for an object of the process that is costly to make, such as a stock font, until a wrapper first needs
+// it. Until then it counts as ended, and the cold paths that find it so call `resolve`.
+template <class T>
+class LazyHandle final : public Handle {
+ public:
+  explicit LazyHandle(T* (*make)()) : m_make(make) {}
+
+  bool resolve() override {
+    if (m_make) point_at(std::exchange(m_make, nullptr)());
+    return !has_ended();
+  }
+
+ private:
+  void on_end() override { m_make = nullptr; }
+
+  T* (*m_make)();
 };
 
 // Points at a part of another object and ends with it.

@@ -55,8 +55,8 @@ void rebind(Value wrapper, Handle* handle) {
 
 void* unwrap_receiver(VALUE self, Target& target, const Target* guarded_class) {
   // Ruby calls a method only on an instance of its class, and every such instance is a wrapper.
-  const Handle* const handle = handle_in(self);
-  if (handle && !handle->has_ended()) [[likely]] {
+  Handle* const handle = handle_in(self);
+  if (handle && (!handle->has_ended() || handle->resolve())) [[likely]] {
     if (void* object = handle->cast(target)) return object;
   }
   fail_receiver({self}, target, guarded_class);
@@ -64,8 +64,8 @@ void* unwrap_receiver(VALUE self, Target& target, const Target* guarded_class) {
 
 void* unwrap_argument(Value value, Target& target) {
   if (is_wrapper(value) && fits_class(value, target)) {
-    const Handle* const handle = handle_in(value.raw);
-    if (!handle || handle->has_ended()) fail_not_live(value);
+    Handle* const handle = handle_in(value.raw);
+    if (!handle || (handle->has_ended() && !handle->resolve())) fail_not_live(value);
     if (void* object = handle->cast(target)) return object;
   }
   fail_type(value, target.display_name());

@@ -89,6 +89,12 @@ Value wrap_static(const T* object) {
   return object ? new_wrapper(target<T>.ruby_class, new Handle(const_cast<T*>(object))) : nil;
 }
 
+// The same, for an object that `make` gives when it is first used.
+template <class T>
+Value wrap_static(T* (*make)()) {
+  return new_wrapper(target<T>.ruby_class, new LazyHandle<T>(make));
+}
+
 template <class T>
 Value wrap_shared(const T* object) {
   return object ? shared_wrapper(target<T>.ruby_class, &handle_of(object)) : nil;
