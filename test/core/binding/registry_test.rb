@@ -40,6 +40,7 @@ class RegistryTest < WxTest
     assert outcome.status.success?, outcome.err
     wrappers, memory = outcome.out.lines.map(&:to_i)
     assert_operator wrappers, :<, 20, "wrappers that outlived their windows"
-    assert_operator memory, :<, 40, "megabytes that #{ROUNDS} frames left behind"
+    # The sanitizer holds freed memory back for a while, to catch late uses of it.
+    assert_operator memory, :<, 40, "megabytes that #{ROUNDS} frames left behind" unless SANITIZED
   end
 end
