@@ -48,6 +48,7 @@ void log(Arguments arguments) {
 
 void log_status(Arguments arguments) {
   if (!arguments[0].is_data()) return log<wxLOG_Status>(arguments);
+  arguments.require(2);  // The frame and the format, counted as the script gave them.
   wxFrame& frame = value_to_ref<wxFrame>(arguments[0]);
   // The toolkit shows a status message only through its GUI log target, which a script may have replaced.
   auto write = [&frame, text = formatted(arguments.after(1))] {

@@ -34,6 +34,7 @@ class ModuleFunctionsTest < WxTest
     [[:log_message], [:log_error, "%s"], [:log_status, frame]].each do |call|
       assert_raises(ArgumentError) { Wx.send(*call) }
     end
+    assert_match "given 1, expected 2+", assert_raises(ArgumentError) { Wx.log_status(frame) }.message
   end
 
   def test_log_status_writes_into_the_frame_from_any_thread
