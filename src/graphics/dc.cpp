@@ -1,5 +1,7 @@
 // Wx::DC: drawing, and the state that goes with it.
 
+#include <wx/dcgraph.h>
+
 #include <cmath>
 
 #include "core/binding/binding.h"
@@ -170,6 +172,25 @@ std::array<double, 2> get_user_scale(wxDC& dc) {
   return scale;
 }
 
+// Cairo has no bitwise operations. The toolkit keeps a function that it cannot compose, and then draws nothing at
+// all until another is set; so such a function is refused, and the one before it stays.
+struct ComposingDC : wxGCDCImpl {
+  using wxGCDCImpl::m_logicalFunctionSupported;
+};
+
+bool draws_with_its_function(const wxDC& dc) {
+  const auto* const composing = dynamic_cast<const wxGCDCImpl*>(dc.GetImpl());
+  return !composing || composing->*&ComposingDC::m_logicalFunctionSupported;
+}
+
+void set_logical_function(wxDC& dc, wxRasterOperationMode function) {
+  const wxRasterOperationMode previous = dc.GetLogicalFunction();
+  dc.SetLogicalFunction(function);
+  if (draws_with_its_function(dc)) return;
+  dc.SetLogicalFunction(previous);
+  refuse("the device context cannot draw with this logical function");
+}
+
 // A device context that is only lent to the script stays with its lender.
 void free_dc(Self self) {
   const Handle* const handle = handle_of(self);
@@ -216,7 +237,7 @@ void define_tools(HandWritten<wxDC> klass) {
       .method<platform::set_pen>("set_pen")
       .method<&wxDC::SetPalette>("set_palette")
       .method<&wxDC::GetLogicalFunction>("get_logical_function")
-      .method<&wxDC::SetLogicalFunction>("set_logical_function")
+      .method<set_logical_function>("set_logical_function")
       .method<&wxDC::GetFont>("get_font")
       .method<&wxDC::SetFont>("set_font")
       .method<&wxDC::GetTextBackground>("get_text_background")

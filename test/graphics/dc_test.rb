@@ -224,6 +224,23 @@ class DCTest < WxTest
     end
   end
 
+  def test_a_logical_function_that_cairo_cannot_compose_is_refused
+    uncomposed = %i[AND AND_INVERT AND_REVERSE EQUIV NAND NOR OR_INVERT OR_REVERSE SET SRC_INVERT]
+    image = drawn do |dc|
+      filled(dc, Wx::RED_BRUSH)
+      %i[CLEAR XOR INVERT NO_OP OR COPY].each do |name|
+        dc.set_logical_function(Wx.const_get(name))
+        assert_equal [name, Wx.const_get(name)], [name, dc.get_logical_function]
+      end
+      uncomposed.each do |name|
+        assert_refused { dc.set_logical_function(Wx.const_get(name)) }
+        assert_equal [name, Wx::COPY], [name, dc.get_logical_function]
+      end
+      dc.draw_rectangle(0, 0, 10, 20)
+    end
+    assert_equal [RED, WHITE], [rgb(image, 5, 5), rgb(image, 15, 5)]
+  end
+
   def test_bad_arguments_draw_nothing
     image = drawn do |dc|
       filled(dc)
