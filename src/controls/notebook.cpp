@@ -33,27 +33,43 @@ struct NewPage : Rule<wxWindow*> {
   }
 };
 
+// The notebooks whose pages the toolkit is changing for a call of ours. GTK sends events in the middle of that:
+// it announces the switch, realizes the page that it shows, moves the focus. A page that leaves the notebook from
+// one of them pulls the list from under the toolkit.
+auto& books_in_change = *new std::vector<const wxBookCtrlBase*>;
+
+// Marks the notebook as one whose pages change, for as long as it exists. Changes nest.
+struct PageChange {
+  explicit PageChange(const wxBookCtrlBase& book) { books_in_change.push_back(&book); }
+  PageChange(const PageChange&) = delete;
+  ~PageChange() { books_in_change.pop_back(); }
+};
+
+bool is_in_change(const wxBookCtrlBase& book) { return std::ranges::count(books_in_change, &book); }
+
 bool is_dispatching(const wxWindow& book) {
   return std::ranges::count(dispatches_in_progress(), &book, &Dispatch::source);
 }
 
 // While GTK switches pages, it loses track of them if they change.
-void refuse_while_switching(const wxWindow& book) {
+void refuse_while_switching(const wxBookCtrlBase& book) {
   const bool is_switching = std::ranges::any_of(dispatches_in_progress(), [&](const Dispatch& dispatch) {
     return dispatch.source == &book &&
            (dispatch.type == wxEVT_NOTEBOOK_PAGE_CHANGING || dispatch.type == wxEVT_NOTEBOOK_PAGE_CHANGED);
   });
-  refuse_unless(!is_switching, "the notebook cannot add or remove pages while it switches them");
+  refuse_unless(!is_switching && !is_in_change(book), "the notebook cannot add or remove pages while it switches them");
 }
 
 bool remove_page(wxNotebook& book, PageIndex index) {
   refuse_while_switching(book);
+  const PageChange change(book);
   return book.RemovePage(index);
 }
 
 bool insert_page(wxNotebook& book, PlaceIndex index, NewPage page, const wxString& text, Optional<TrueOnly> select,
                  Optional<int, -1> image) {
   refuse_while_switching(book);
+  const PageChange change(book);
   return book.InsertPage(index, page, text, select, image);
 }
 
@@ -83,13 +99,15 @@ bool delete_all_pages(wxNotebook& book) {
 }
 
 // The notebook would keep a page that is deleted, so a page leaves it when it ends, even if it is deleted only later.
-// While the notebook handles an event, GTK may be switching pages; the page then leaves just before its deletion,
-// which waits for that.
+// While the notebook handles an event or changes its pages, GTK may be switching them; the page then leaves just
+// before its deletion, which waits for that.
 void release_page(wxWindow& window) {
   auto* const book = dynamic_cast<wxBookCtrlBase*>(window.GetParent());
-  if (!book || is_dispatching(*book)) return;
+  if (!book || is_dispatching(*book) || is_in_change(*book)) return;
   const int index = book->FindPage(&window);
-  if (index != wxNOT_FOUND) book->RemovePage(index);
+  if (index == wxNOT_FOUND) return;
+  const PageChange change(*book);
+  book->RemovePage(index);
 }
 
 // Nil leaves the notebook without a parent for the script.
@@ -112,7 +130,10 @@ void define_Notebook(HandWritten<wxNotebook> klass) {
       .method<add_page>("add_page")
       .method<insert_page>("insert_page")
       .method("advance_selection",
-              [](wxNotebook& book, Optional<FalseOnly, true> forward) { book.AdvanceSelection(forward); })
+              [](wxNotebook& book, Optional<FalseOnly, true> forward) {
+                const PageChange change(book);
+                book.AdvanceSelection(forward);
+              })
       .method("assign_image_list",
               [](wxNotebook& book, wxImageList* list) { book.SetImageList(own_image_list(book, list)); })
       .method("set_image_list",
@@ -131,7 +152,11 @@ void define_Notebook(HandWritten<wxNotebook> klass) {
               [](wxNotebook& book, PageIndex index, int image) { return book.SetPageImage(index, image); })
       .method<&wxNotebook::GetRowCount>("get_row_count")
       .method<&wxNotebook::GetSelection>("get_selection")
-      .method("set_selection", [](wxNotebook& book, PageIndex index) { return book.SetSelection(index); })
+      .method("set_selection",
+              [](wxNotebook& book, PageIndex index) {
+                const PageChange change(book);
+                return book.SetSelection(index);
+              })
       .method("set_padding", [](wxNotebook& book, const wxSize& padding) { book.SetPadding(padding); })
       .method("set_page_size", [](wxNotebook& book, const wxSize& size) { book.SetPageSize(size); });
 }

@@ -146,6 +146,30 @@ class NotebookTest < WxTest
     assert ended?(other)
   end
 
+  # A page that the notebook shows for the first time is realized in the middle of the switch, and its event is
+  # not the notebook's own.
+  def test_pages_stay_while_the_notebook_shows_a_new_one
+    book = notebook
+    book.set_selection(2)
+    show
+    painted(book.get_page(2))
+    outcomes = []
+    book.get_page(0).evt_window_create do
+      _, warnings = capture_io { outcomes << book.remove_page(0) << book.insert_page(0, page(book), "new") }
+      outcomes << warnings.scan(/warning: /).size
+    end
+    book.set_selection(0)
+    assert_equal [false, false, 2], outcomes
+    assert_equal [TEXTS, 0], [texts(book), book.get_selection]
+
+    book.set_selection(2)
+    shown = book.get_page(1)
+    shown.evt_window_create { book.destroy }
+    assert_equal true, book.delete_page(2)
+    assert [book, shown].all? { ended?(_1) }
+    Wx.yield
+  end
+
   def test_made_without_arguments_or_parent
     [Wx::Notebook.new, Wx::Notebook.new(nil, -1)].each do |book|
       assert_nil book.get_parent
