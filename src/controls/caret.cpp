@@ -16,6 +16,10 @@ wxSize caret_size(wxSize size) {
   return size;
 }
 
+// The toolkit restarts a caret's timer with the blink time, and takes -1 there for the interval it had before: for a
+// new caret, none, and its timer would fire without pause. A negative time means that carets do not blink, as 0 does.
+void set_blink_time(int milliseconds) { wxCaret::SetBlinkTime(std::max(milliseconds, 0)); }
+
 // A caret draws in its window from a timer, whether or not the window has been given it. So it ends with the window.
 class TsmCaret : public Tracked<wxCaret> {
  public:
@@ -49,7 +53,7 @@ class TsmCaret : public Tracked<wxCaret> {
 void define_Caret(Generated<wxCaret> klass) {
   klass.constructor([](wxWindow& window, wxSize size) { return new TsmCaret(window, caret_size(size)); })
       .class_method<&wxCaret::GetBlinkTime>("get_blink_time")
-      .class_method<&wxCaret::SetBlinkTime>("set_blink_time")
+      .class_method<set_blink_time>("set_blink_time")
       .method("get_window", [](wxCaret& caret) { return lookup_or_wrap(caret.GetWindow()); })
       .method<&wxCaret::IsOk>("is_ok")
       .method<&wxCaret::IsVisible>("is_visible")

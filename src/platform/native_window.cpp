@@ -25,6 +25,11 @@ unsigned long native_window_id(wxWindow& window) {
 
 bool is_on_screen(const wxWindow& window) { return window.IsShownOnScreen() && !AdoptedWindow::around(window); }
 
+bool can_capture_mouse(wxWindow& window) {
+  if (!window.m_widget) return false;
+  return window.m_wxwindow ? window.GTKGetDrawingWindow() : gtk_widget_get_window(window.GetConnectWidget());
+}
+
 bool can_hold_children(const wxWindow& window) {
   if (dynamic_cast<const wxMDIClientWindow*>(&window)) return false;  // It takes any child for an MDI frame.
   return window.m_wxwindow || dynamic_cast<const wxNotebook*>(&window) || dynamic_cast<const wxToolBar*>(&window) ||

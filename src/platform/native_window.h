@@ -12,6 +12,10 @@ unsigned long native_window_id(wxWindow& window);
 // A proxy, and what is in it, counts as shown for the toolkit but has no place on the screen.
 bool is_on_screen(const wxWindow& window);
 
+// Whether the toolkit has a native window in which to grab the pointer for it. Without one, the toolkit would still
+// count the window among its captures, though none holds the mouse.
+bool can_capture_mouse(wxWindow& window);
+
 // False for a native control, on which the toolkit would crash while it adds a child.
 bool can_hold_children(const wxWindow& window);
 

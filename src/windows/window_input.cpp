@@ -1,6 +1,7 @@
 // Wx::Window: focus, mouse, helpers for the user's input, and validation.
 
 #include <wx/caret.h>
+#include <wx/eventfilter.h>
 #include <wx/tooltip.h>
 
 #include "platform/native_loop.h"
@@ -10,37 +11,65 @@
 namespace corvisto {
 namespace {
 
-// The toolkit wants a window that captures the mouse to handle the loss of it, and to let go before it ends.
-struct MouseCapture {
-  bool is_held = false;  // Also while a later capture hides this one.
-  Watch window_end;
-};
+// The toolkit keeps a stack of the windows that captured the mouse, out of reach. Releasing the top gives the capture
+// back to the window beneath, and a window that ended on the stack would get it later. These are the windows on it
+// that captured through a script, bottom first; the toolkit's own captures may lie between them.
+auto& holders = *new std::vector<wxWindow*>;
+// Those that the toolkit has still to tell that they lost the mouse, and whether a script is being told.
+auto& losing = *new std::vector<wxWindow*>;
+bool is_losing = false;
 
+bool holds(const wxWindow& window) { return std::ranges::find(holders, &window) != holders.end(); }
+
+// The toolkit takes only the top off its stack.
+void release_top(wxWindow& top) {
+  std::erase(holders, &top);
+  top.ReleaseMouse();
+  // The window beneath fails to take the capture back if it has lost its native window since, yet stays on the stack.
+  if (!holders.empty() && !wxWindow::GetCapture()) release_top(*holders.back());
+}
+
+// Whatever captured the mouse after an ending window lets go of it too.
 void release_capture(wxWindow& window) {
-  // Captures form a stack, from which only the top can be taken.
-  while (attached<MouseCapture>(window).is_held && wxWindow::GetCapture()) {
-    wxWindow& top = *wxWindow::GetCapture();
-    attached<MouseCapture>(top).is_held = false;
-    top.ReleaseMouse();
+  std::erase(losing, &window);
+  while (holds(window) || wxWindow::GetCapture() == &window) {
+    wxWindow* const top = wxWindow::GetCapture();
+    release_top(top ? *top : *holders.back());
   }
 }
 
-void capture_mouse(wxWindow& window) {
-  MouseCapture& capture = attached<MouseCapture>(window);
-  refuse_unless(!capture.is_held && !window.HasCapture(), "the window has captured the mouse already");
-  refuse_unless(platform::is_on_screen(window), "the window is not shown");
-  if (!capture.window_end.is_active()) {
-    capture.window_end.reset(&handle_of(&window), [&window] { release_capture(window); });
-    window.Bind(wxEVT_MOUSE_CAPTURE_LOST, [&capture](wxMouseCaptureLostEvent&) { capture.is_held = false; });
+// When the capture is taken away, the toolkit lets go of the pointer first, then tells each window on its stack, top
+// first, and empties the stack. It wants each to handle the event, and a script's block could keep the event from any
+// other. While a window still holds the mouse, the event is one that somebody passed on.
+class CaptureLostFilter : public wxEventFilter {
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_MOUSE_CAPTURE_LOST) [[likely]]
+      return Event_Skip;
+    auto* const window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!window || wxWindow::GetCapture()) return Event_Skip;
+    losing.insert(losing.end(), holders.begin(), holders.end());
+    holders.clear();
+    if (std::erase(losing, window) == 0) return Event_Skip;
+
+    const bool outer = std::exchange(is_losing, true);
+    window->GetEventHandler()->ProcessEvent(event);  // An event passes the filters only once.
+    is_losing = outer;
+    return Event_Processed;
   }
+};
+
+void capture_mouse(wxWindow& window) {
+  refuse_unless(!is_losing, "the mouse capture is being taken away");
+  refuse_unless(!holds(window) && !window.HasCapture(), "the window has captured the mouse already");
+  refuse_unless(platform::is_on_screen(window) && platform::can_capture_mouse(window), "the window is not shown");
   window.CaptureMouse();
-  capture.is_held = true;
+  holders.push_back(&window);
 }
 
 void release_mouse(wxWindow& window) {
+  refuse_unless(!is_losing, "the mouse capture is being taken away");
   refuse_unless(window.HasCapture(), "the window has not captured the mouse");
-  attached<MouseCapture>(window).is_held = false;
-  window.ReleaseMouse();
+  release_top(window);
 }
 
 bool popup_menu(wxWindow& window, wxMenu& menu, wxPoint position) {
@@ -115,6 +144,8 @@ void define_validation(Generated<wxWindow> klass) {
 }  // namespace
 
 void define_window_input(Generated<wxWindow> klass) {
+  wxEvtHandler::AddFilter(new CaptureLostFilter);
+  on_window_end(release_capture);
   define_focus_and_mouse(klass);
   define_helpers(klass);
   define_validation(klass);

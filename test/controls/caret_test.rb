@@ -37,6 +37,20 @@ class CaretTest < WxTest
     assert_equal [0, 5], numbers(caret.get_size)
   end
 
+  # The blink time is the process's own, and a caret that blinked without pause would keep Wx.yield from returning.
+  def test_a_negative_blink_time_stops_the_blinking
+    assert_script_prints("0 true\n", <<~RUBY)
+      window = Wx::Window.new(frame, -1)
+      frame.show
+      Wx::Caret.set_blink_time(-1)
+      caret = Wx::Caret.new(window, Wx::Size.new(2, 10))
+      window.set_caret(caret)
+      caret.show
+      Wx.yield
+      puts "\#{Wx::Caret.get_blink_time} \#{caret.is_visible}"
+    RUBY
+  end
+
   def test_the_caret_knows_its_window
     assert_same frame, Wx::Caret.new(frame, Wx::Size.new(1, 1)).get_window
     assert_same window, Wx::Caret.new(window, Wx::Size.new(1, 1)).get_window

@@ -90,6 +90,41 @@ class WindowTest < WxTest
     assert_nil Wx::Window.get_capture
   end
 
+  # The toolkit counts a window among its captures even where it has no native window to grab the pointer in, and
+  # would give the capture back to it after it has ended.
+  def test_a_window_without_a_native_window_cannot_capture
+    holder = child
+    stray = Wx::Button.new(frame.create_tool_bar, -1, "not placed")
+    show
+    holder.capture_mouse
+    assert_refused { stray.capture_mouse }
+    stray.destroy
+    holder.release_mouse
+    assert_nil Wx::Window.get_capture
+  end
+
+  # A modal dialog takes the capture away, and the toolkit tells every window that held it. The module names no type
+  # for that event, and the toolkit defines it right after this one.
+  def test_a_lost_capture_can_be_taken_again
+    lost = Wx::EVT_MOUSE_CAPTURE_CHANGED + 1
+    first = child
+    second = child
+    show
+    [first, second].each(&:capture_mouse)
+    refusals = []
+    # This block keeps the event from anything else.
+    first.evt_command(-1, lost) { refusals << capture_io { [first.capture_mouse, first.release_mouse] }.last }
+    dialog = Wx::Dialog.new(frame, -1, "modal")
+    answering(-> { dialog.end_modal(0) }) { dialog.show_modal }
+    assert_equal [2], refusals.map { _1.scan("warning:").size }
+    assert_nil Wx::Window.get_capture
+
+    [first, second].each(&:capture_mouse)
+    assert_same second, Wx::Window.get_capture
+    first.destroy
+    assert_nil Wx::Window.get_capture
+  end
+
   def test_make_modal_disables_the_other_frames
     other = new_frame
     frame.make_modal(true)
