@@ -1,8 +1,8 @@
 // Wx::ListBox and Wx::CheckListBox.
 
-#include "controls/bounded_size.h"
 #include "controls/item_list.h"
 #include "platform/owner_drawn.h"
+#include "windows/bounded_size.h"
 
 namespace corvisto {
 namespace {

@@ -2,16 +2,35 @@
 
 #include <wx/file.h>
 
-#include "controls/bounded_size.h"
 #include "core/binding/binding.h"
 #include "platform/text_editing.h"
+#include "windows/bounded_size.h"
 
 namespace corvisto {
 namespace {
 
+// No change of the text may begin while the toolkit is in the middle of one. A whole new text is fine from the text
+// event of another: the toolkit sends that event once it has finished.
+wxTextCtrl& changeable(wxTextCtrl& text) {
+  refuse_unless(!platform::is_being_written(text), "the text control is in the middle of a change");
+  return text;
+}
+
+// A change in the middle of which the toolkit sends the text event.
+template <class Change>
+auto write(wxTextCtrl& text, Change change) {
+  const platform::Writing writing(changeable(text));
+  return change(text);
+}
+
+template <auto Method, class... Parameters>
+auto written(wxTextCtrl& text, Parameters... arguments) {
+  return write(text, [&](wxTextCtrl& control) { return (control.*Method)(arguments...); });
+}
+
 // A whole new text is no edit that could be undone.
 void set_value(wxTextCtrl& text, const wxString& value) {
-  text.SetValue(value);
+  changeable(text).SetValue(value);
   platform::start_history(text);
 }
 
@@ -53,11 +72,11 @@ void on_drop_files(wxTextCtrl& text, wxDropFilesEvent& event) {
 
 Value append_value(wxTextCtrl& text, Self self, Value value) {
   if (value.is_string()) {
-    text.AppendText(value_to_string(value));
+    written<&wxTextCtrl::AppendText>(text, value_to_string(value));
   } else if (value.is_small_integer()) {
-    text << value_to_int(value);
+    write(text, [number = value_to_int(value)](wxTextCtrl& control) { control << number; });
   } else if (value.is_float()) {
-    text.AppendText(wxString::FromCDouble(value_to_double(value), 2));
+    written<&wxTextCtrl::AppendText>(text, wxString::FromCDouble(value_to_double(value), 2));
   }
   return self;
 }
@@ -75,12 +94,12 @@ void define_contents(Generated<wxTextCtrl> klass) {
       .method<&wxTextCtrl::GetLineText>("get_line_text")
       .method<&wxTextCtrl::GetLineLength>("get_line_length")
       .method<&wxTextCtrl::GetNumberOfLines>("get_number_of_lines")
-      .method<&wxTextCtrl::AppendText>("append_text")
-      .method<&wxTextCtrl::WriteText>("write_text")
-      .method<&wxTextCtrl::Replace>("replace")
-      .method<&wxTextCtrl::Remove>("remove")
+      .method<written<&wxTextCtrl::AppendText, const wxString&>>("append_text")
+      .method<written<&wxTextCtrl::WriteText, const wxString&>>("write_text")
+      .method<written<&wxTextCtrl::Replace, long, long, const wxString&>>("replace")
+      .method<written<&wxTextCtrl::Remove, long, long>>("remove")
       .method("clear", [](wxTextCtrl& text) { set_value(text, {}); })
-      .method<&wxTextCtrl::EmulateKeyPress>("emulate_key_press")
+      .method<written<&wxTextCtrl::EmulateKeyPress, const wxKeyEvent&>>("emulate_key_press")
       .method<&wxTextCtrl::IsModified>("is_modified")
       .method<&wxTextCtrl::DiscardEdits>("discard_edits")
       .method<load_file>("load_file")
@@ -107,13 +126,13 @@ void define_edit_commands(Generated<wxTextCtrl> klass) {
   klass.method<&wxTextCtrl::CanCopy>("can_copy")
       .method<&wxTextCtrl::Copy>("copy")
       .method<&wxTextCtrl::CanCut>("can_cut")
-      .method<&wxTextCtrl::Cut>("cut")
+      .method<written<&wxTextCtrl::Cut>>("cut")
       .method<&wxTextCtrl::CanPaste>("can_paste")
-      .method<&wxTextCtrl::Paste>("paste")
+      .method<written<&wxTextCtrl::Paste>>("paste")
       .method<platform::can_undo>("can_undo")
-      .method<platform::undo>("undo")
+      .method("undo", [](wxTextCtrl& text) { platform::undo(changeable(text)); })
       .method<platform::can_redo>("can_redo")
-      .method<platform::redo>("redo");
+      .method("redo", [](wxTextCtrl& text) { platform::redo(changeable(text)); });
 }
 
 void define_TextCtrl(Generated<wxTextCtrl> klass) {

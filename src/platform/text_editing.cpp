@@ -77,6 +77,8 @@ class Editor {
   std::deque<Edit> done;
   std::deque<Edit> undone;
   int max_length = 0;
+  // Shared with each Writing, which may outlive the buffer.
+  const std::shared_ptr<int> writers = std::make_shared<int>(0);
 
  private:
   explicit Editor(wxTextCtrl& text) : m_text(text) {}
@@ -171,5 +173,17 @@ void set_max_length(wxTextCtrl& text, int length) {
   if (text.IsSingleLine()) return text.SetMaxLength(std::max(length, 0));
   Editor::of(text).max_length = length;
 }
+
+Writing::Writing(wxTextCtrl& text) {
+  if (text.IsSingleLine()) return;
+  m_writers = Editor::of(text).writers;
+  ++*m_writers;
+}
+
+Writing::~Writing() {
+  if (m_writers) --*m_writers;
+}
+
+bool is_being_written(wxTextCtrl& text) { return *Editor::of(text).writers > 0; }
 
 }  // namespace corvisto::platform

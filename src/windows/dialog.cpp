@@ -6,6 +6,7 @@
 #include <wx/textdlg.h>
 
 #include "core/binding/binding.h"
+#include "windows/bounded_size.h"
 #include "windows/window_tree.h"
 
 namespace corvisto {
@@ -21,7 +22,7 @@ void define_Dialog(HandWritten<wxDialog> klass) {
       .constructor([](Typed<wxWindow&> parent, Typed<int, wxID_ANY> id, Typed<wxString> title, Typed<wxPoint> position,
                       Typed<wxSize> size, Typed<Style, wxDEFAULT_DIALOG_STYLE> style,
                       Typed<wxString, "dialogBox"> name) {
-        return new wxDialog(parent, id, title, position, size, style, name);
+        return new BoundedSize<wxDialog>(parent, id, title, position, size, style, name);
       })
       .method<show_modal>("show_modal")
       .method<end_modal>("end_modal");

@@ -4,6 +4,7 @@
 
 #include "core/binding/binding.h"
 #include "platform/native_bars.h"
+#include "windows/bounded_size.h"
 #include "windows/proxy.h"
 #include "windows/status_bar.h"
 #include "windows/window_tree.h"
@@ -120,7 +121,7 @@ void define_Frame(Generated<wxFrame> klass) {
   klass
       .constructor([](wxWindow* parent, int id, const wxString& title, Typed<wxPoint> position, Typed<wxSize> size,
                       FrameStyle style, FrameName name) {
-        return new_window_or_proxy<wxFrame>(style, parent, id, title, position, size, style, name);
+        return new_window_or_proxy<BoundedSize<wxFrame>>(style, parent, id, title, position, size, style, name);
       })
       .method("create",
               [](wxFrame&, wxWindow*, int, const wxString&, Typed<wxPoint>, Typed<wxSize>, FrameStyle,
@@ -166,7 +167,8 @@ void define_MDIParentFrame(Generated<wxMDIParentFrame> klass) {
       .constructor<Identity::registered>(
           [](wxWindow* parent, int id, const wxString& title, Typed<wxPoint> position, Typed<wxSize> size,
              Optional<Style, wxDEFAULT_FRAME_STYLE | wxVSCROLL | wxHSCROLL> style, FrameName name) {
-            return new_window_or_proxy<wxMDIParentFrame>(style, parent, id, title, position, size, style, name);
+            return new_window_or_proxy<BoundedSize<wxMDIParentFrame>>(style, parent, id, title, position, size, style,
+                                                                      name);
           })
       .method<&wxMDIParentFrame::ActivateNext>("activate_next")
       .method<&wxMDIParentFrame::ActivatePrevious>("activate_previous")
@@ -198,7 +200,7 @@ void define_MDIChildFrame(Generated<wxMDIChildFrame> klass) {
       .constructor<Identity::registered>([](wxMDIParentFrame& parent, int id, const wxString& title,
                                             Typed<wxPoint> position, Typed<wxSize> size, FrameStyle style,
                                             FrameName name) {
-        auto* const child = new TsmMDIChildFrame(&parent, id, title, position, size, style, name);
+        auto* const child = new TsmMDIChildFrame(&parent, id, title, position, bounded(size), style, name);
         child->Show();  // A hidden one has no tab and cannot be activated.
         return child;
       })

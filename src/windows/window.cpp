@@ -4,6 +4,8 @@
 
 #include "core/events/handler_chain.h"
 #include "platform/native_window.h"
+#include "platform/text_editing.h"
+#include "windows/bounded_size.h"
 #include "windows/proxy.h"
 #include "windows/window_tree.h"
 
@@ -17,6 +19,9 @@ wxString title_of(const wxWindow& window) {
 
 void set_title(wxWindow& window, const wxString& title) {
   if (auto* top_level = dynamic_cast<wxTopLevelWindow*>(&window)) return top_level->SetTitle(title);
+  if (auto* text = dynamic_cast<wxTextCtrl*>(&window)) {
+    refuse_unless(!platform::is_being_written(*text), "the text control is in the middle of a change");
+  }
   auto* const entry = dynamic_cast<wxTextEntry*>(&window);
   entry ? entry->ChangeValue(title) : window.SetLabel(title);
 }
@@ -80,7 +85,7 @@ void define_Window(Generated<wxWindow> klass) {
   klass
       .constructor([](Parent parent, int id, Typed<wxPoint> position, Typed<wxSize> size, Optional<Style> style,
                       Optional<wxString, "panel"> name) {
-        return new_window_or_proxy<wxWindow>(style, parent, id, position, size, style, name);
+        return new_window_or_proxy<BoundedSize<wxWindow>>(style, parent, id, position, size, style, name);
       })
       .class_method("find_focus", [] { return lookup_or_wrap(wxWindow::FindFocus()); })
       .class_method("get_capture", [] { return lookup_or_wrap(wxWindow::GetCapture()); })

@@ -2,6 +2,7 @@
 
 #include <wx/display.h>
 
+#include "windows/bounded_size.h"
 #include "windows/virtual_size.h"
 #include "windows/window.h"
 
@@ -28,6 +29,7 @@ wxSize adjusted_best_size(wxWindow& window) {
 
 using Direction = Optional<int, wxBOTH>;
 using Bound = Optional<int, wxDefaultCoord>;
+using SideBound = Optional<Side, wxDefaultCoord>;
 
 void define_position(Generated<wxWindow> klass) {
   klass.method("get_position", [](wxWindow& window) { return window.GetPosition(); })
@@ -55,16 +57,18 @@ void define_size(Generated<wxWindow> klass) {
       .method("get_client_size", [](wxWindow& window) { return window.GetClientSize(); })
       .method("get_best_size", [](wxWindow& window) { return window.GetBestSize(); })
       .method<adjusted_best_size>("get_adjusted_best_size")
-      .method("set_size", [](wxWindow& window, wxSize size) { window.SetSize(size); })
-      .method("set_size_xy", [](wxWindow& window, int width, int height) { window.SetSize(width, height); })
-      .method("set_size_rect", [](wxWindow& window, wxRect rect) { window.SetSize(rect); })
-      .method("set_dimensions", [](wxWindow& window, int x, int y, int width, int height,
+      .method("set_size", [](wxWindow& window, WindowSize size) { window.SetSize(size); })
+      .method("set_size_xy", [](wxWindow& window, Side width, Side height) { window.SetSize(width, height); })
+      .method("set_size_rect", [](wxWindow& window, wxRect rect) { window.SetSize(bounded(rect)); })
+      .method("set_dimensions", [](wxWindow& window, int x, int y, Side width, Side height,
                                    Optional<int, wxSIZE_AUTO> flags) { window.SetSize(x, y, width, height, flags); })
-      .method("set_client_size", [](wxWindow& window, wxSize size) { window.SetClientSize(size); })
+      .method("set_client_size", [](wxWindow& window, WindowSize size) { window.SetClientSize(size); })
       .method("set_client_size_wh",
-              [](wxWindow& window, int width, int height) { window.SetClientSize(width, height); })
-      .method("set_size_hints", [](wxWindow& window, int min_w, int min_h, Bound max_w, Bound max_h, Bound inc_w,
-                                   Bound inc_h) { window.SetSizeHints(min_w, min_h, max_w, max_h, inc_w, inc_h); })
+              [](wxWindow& window, Side width, Side height) { window.SetClientSize(width, height); })
+      .method("set_size_hints",
+              [](wxWindow& window, Side min_w, Side min_h, SideBound max_w, SideBound max_h, Bound inc_w, Bound inc_h) {
+                window.SetSizeHints(min_w, min_h, max_w, max_h, inc_w, inc_h);
+              })
       .method("convert_dialog_size_to_pixels",
               [](wxWindow& window, wxSize size) { return window.ConvertDialogToPixels(size); })
       .method("convert_pixels_size_to_dialog",

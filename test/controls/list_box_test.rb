@@ -118,9 +118,9 @@ class ListBoxTest < WxTest
     lists.first.set_size_xy(40_000, 40_000)
     lists[1].set_dimensions(0, 0, 50_000, 50_000, Wx::SIZE_AUTO)
     10.times { Wx.yield }
-    assert_equal [[30_000, 30_000]] * 2, lists.first(2).map { |list| numbers(list.get_size) }
-    assert_equal [30_000] * 2, lists[2, 2].map { |list| list.get_size.x }, "a long item makes them no wider"
-    assert_equal [[100, 30_000]] * 2, lists.last(2).map { |list| numbers(list.get_size) }
+    assert_equal [[20_000, 20_000]] * 2, lists.first(2).map { |list| numbers(list.get_size) }
+    assert_equal [20_000] * 2, lists[2, 2].map { |list| list.get_size.x }, "a long item makes them no wider"
+    assert_equal [[100, 20_000]] * 2, lists.last(2).map { |list| numbers(list.get_size) }
   end
 
   def test_check_list_boxes

@@ -98,12 +98,48 @@ class TextCtrlTest < WxTest
     assert_equal ["abc", false], [text.get_value, text.is_editable]
   end
 
-  def test_a_text_control_is_no_longer_than_the_window_system_allows
-    text = text_ctrl(Wx::TE_MULTILINE | Wx::HSCROLL, "Zeile\n" * 3)
-    show
-    text.set_size_xy(1000, 40_000)
-    10.times { Wx.yield }
-    assert_equal [1000, 30_000], numbers(text.get_size)
+  # GTK draws a multi-line control whose text does not fit through a surface half as tall again as the control, and
+  # the window system's error at a surface too large ends the process.
+  def test_a_text_control_is_no_longer_than_its_drawing_allows
+    assert_script_prints("16x20000\n", <<~RUBY)
+      text = Wx::TextCtrl.new(frame, -1, "lang " * 2000, nil, Wx::Size.new(16, 100), Wx::TE_MULTILINE)
+      painted = false
+      canvas = Wx::Window.new(frame, -1, Wx::Point.new(20, 0), Wx::Size.new(20, 20))
+      canvas.evt_paint { |event| event.skip(painted = true) }
+      frame.show
+      text.set_size_xy(16, 70_000)
+      deadline = Time.now + #{Desktop::TIME_LIMIT}
+      Wx.yield until painted || Time.now > deadline
+      # A round trip to the window system brings its error, if there is one.
+      canvas.client_to_screen(Wx::Point.new(0, 0))
+      Wx.yield
+      puts "\#{text.get_size.x}x\#{text.get_size.y}" if painted
+    RUBY
+  end
+
+  # The toolkit goes on with positions in the text after it has sent the event of its change, so the text must not
+  # change in between.
+  def test_the_text_cannot_change_from_the_text_event_of_a_partial_change
+    text = text_ctrl(Wx::TE_MULTILINE | Wx::TE_AUTO_URL, "hello world")
+    nested = nil
+    text.evt_text(21) { nested&.call }
+    {
+      set_value: ["x"], clear: [], set_title: ["x"], set_label: ["x"], write_text: ["x"], append_text: ["x"],
+      replace: [0, 1, "x"], remove: [0, 1], undo: [], cut: []
+    }.each do |name, arguments|
+      [-> { text.write_text("abc") }, -> { text.replace(0, 2, "<p>") }, -> { text.remove(0, 1) },
+       -> { text << 42 }].each do |change|
+        before = text.get_value
+        nested = -> { text.__send__(name, *arguments) }
+        _, warnings = capture_io { change.call }
+        nested = nil
+        assert_match(/#{name}: the text control is in the middle of a change/, warnings)
+        refute_equal before, text.get_value, "#{name}: the change itself happens"
+      end
+    end
+    nested = -> { text.set_value("from the event") if text.get_value != "from the event" }
+    text.set_value("whole")
+    assert_equal "from the event", text.get_value, "a whole new text may come from the event of another"
   end
 
   def test_styles_and_validators

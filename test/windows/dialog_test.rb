@@ -16,6 +16,13 @@ class DialogTest < WxTest
     assert_raises(TypeError) { Wx::Dialog.new(Wx::Point.new(1, 2)) }
   end
 
+  def test_a_dialog_is_no_longer_than_the_longest_side
+    dialog = Wx::Dialog.new(frame, -1, "", nil, Wx::Size.new(300, 40_000))
+    assert_equal [300, 20_000], numbers(dialog.get_size)
+    dialog.set_client_size_wh(40_000, 100)
+    assert_equal 20_000, dialog.get_size.x
+  end
+
   def test_standard_buttons_end_it
     dialog = Wx::Dialog.new(frame)
     ok = Wx::Button.new(dialog, Wx::ID_OK, "OK", Wx::Point.new(0, 0))

@@ -26,6 +26,19 @@ class FrameTest < WxTest
     assert_equal numbers(frame.get_client_size), numbers(only_child.get_size)
   end
 
+  def test_a_frame_is_no_longer_than_the_longest_side
+    huge = Wx::Size.new(40_000, 300)
+    made = [new_frame(size: huge), new_frame(Wx::MDIParentFrame, size: huge)]
+    assert_equal [[20_000, 300]] * 2, made.map { numbers(_1.get_size) }
+    spacers = Wx::BoxSizer.new(Wx::HORIZONTAL)
+    2.times { spacers.add(30_000, 10) }
+    frame.set_sizer(spacers)
+    frame.fit
+    assert_equal 20_000, frame.get_size.x
+    show
+    assert_operator frame.get_client_size.x, :<=, 20_000
+  end
+
   def test_mdi_children
     parent = new_frame(Wx::MDIParentFrame)
     first, second = %w[first second].map { |title| Wx::MDIChildFrame.new(parent, -1, title) }

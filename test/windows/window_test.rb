@@ -27,6 +27,33 @@ class WindowTest < WxTest
     assert_equal [60, 70], numbers(window.get_size)
   end
 
+  # The window system refuses a side longer than 32767 pixels, and GTK draws some windows through a larger surface.
+  def test_no_window_is_made_longer_than_the_longest_side
+    huge = 40_000
+    window = child
+    child
+    show
+    [frame, window].each do |target|
+      {
+        -> { target.set_size_xy(huge, 300) } => 0,
+        -> { target.set_size(Wx::Size.new(300, huge)) } => 1,
+        -> { target.set_size_rect(Wx::Rect.new(0, 0, 2**31 - 1, 300)) } => 0,
+        -> { target.set_dimensions(0, 0, 200, huge) } => 1,
+        -> { target.set_client_size_wh(huge, 200) } => 0,
+        -> { target.set_client_size(Wx::Size.new(200, huge)) } => 1
+      }.each do |change, side|
+        target.set_size_xy(200, 200)
+        change.call
+        assert_eventually([20_000, true]) do
+          [numbers(target.get_size)[side], numbers(target.get_client_size)[side] <= 20_000]
+        end
+      end
+    end
+    # A top-level window grows to its least size.
+    frame.set_size_hints(100, huge, huge, huge)
+    assert_eventually(20_000) { frame.get_size.y }
+  end
+
   def test_a_child_is_centred_on_the_screen
     child
     window = child
