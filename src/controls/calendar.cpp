@@ -4,6 +4,7 @@
 #include <wx/generic/calctrlg.h>
 
 #include "core/binding/binding.h"
+#include "platform/native_window.h"
 #include "windows/window_tree.h"
 
 namespace corvisto {
@@ -23,7 +24,10 @@ class TsmCalendarCtrl : public wxGenericCalendarCtrl {
 
   bool Reparent(wxWindowBase* parent) override {
     if (!wxGenericCalendarCtrl::Reparent(parent)) return false;
-    for (wxWindow* each : m_switches) each->Reparent(parent);
+    for (wxWindow* each : m_switches) {
+      platform::release_unlisted_widget(*each);
+      each->Reparent(parent);
+    }
     return true;
   }
 

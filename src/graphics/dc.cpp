@@ -138,6 +138,8 @@ bool is_on_surface(wxDC& dc, int x, int y) {
 bool flood_fill(wxDC& dc, int x, int y, const wxColour& colour, Optional<wxFloodFillStyle, wxFLOOD_SURFACE> style) {
   refuse_unless(colour.IsOk(), "the colour has no value");
   usable(dc);
+  // The toolkit's fill queue has room for two pixels a pixel, and on a surface of one it never runs empty.
+  refuse_unless(dc.GetSize() != wxSize(1, 1), "the toolkit cannot fill a surface of one pixel");
   return is_on_surface(dc, x, y) && dc.FloodFill(x, y, colour, style);
 }
 

@@ -36,6 +36,16 @@ bool can_hold_children(const wxWindow& window) {
          dynamic_cast<const wxStaticBox*>(&window);
 }
 
+void release_unlisted_widget(wxWindow& window) {
+  GtkWidget* const widget = window.GetHandle();
+  GtkWidget* const parent = widget && !window.IsTopLevel() ? gtk_widget_get_parent(widget) : nullptr;
+  if (!GTK_IS_CONTAINER(parent)) return;
+  GList* const children = gtk_container_get_children(GTK_CONTAINER(parent));
+  const bool is_listed = g_list_find(children, widget);
+  g_list_free(children);
+  if (!is_listed) gtk_widget_unparent(widget);
+}
+
 void set_owner(wxWindow& top_level, wxWindow* owner) {
   GtkWidget* const widget = top_level.GetHandle();
   if (!widget) return;

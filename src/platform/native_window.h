@@ -19,6 +19,10 @@ bool can_capture_mouse(wxWindow& window);
 // False for a native control, on which the toolkit would crash while it adds a child.
 bool can_hold_children(const wxWindow& window);
 
+// Takes the window's widget from a GTK parent that does not list it among its children, as a notebook does with
+// a child that is no page. The toolkit's Reparent leaves such a widget where it is, and it outlives that parent.
+void release_unlisted_widget(wxWindow& window);
+
 // Tells the window manager whom a top-level window belongs to; null for nobody.
 void set_owner(wxWindow& top_level, wxWindow* owner);
 

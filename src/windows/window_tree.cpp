@@ -85,6 +85,7 @@ bool reparent(wxWindow& window, wxWindow* parent) {
   const bool is_fixed = is_inner_part(window) || has_role_in_parent(window) || dynamic_cast<wxMDIChildFrame*>(&window);
   refuse_unless(!is_fixed, "the window's parent cannot do without it");
   refuse_unless(!parent || platform::can_hold_children(*parent), "the new parent cannot hold children");
+  platform::release_unlisted_widget(window);
   return window.Reparent(parent ? parent : &shelter());
 }
 

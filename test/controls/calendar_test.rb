@@ -101,6 +101,20 @@ class CalendarTest < WxTest
     assert_equal Time.at(0).strftime("%F"), calendar.get_date.format_iso_date, "the month stays"
   end
 
+  # The switches are children of the notebook, which GTK does not count as its own.
+  def test_the_switches_move_out_of_a_notebook_with_the_calendar
+    assert_script_prints("true\n", <<~RUBY)
+      book = Wx::Notebook.new(frame, -1, Wx::DEFAULT_POSITION, Wx::Size.new(300, 250))
+      calendar = Wx::CalendarCtrl.new(book, -1)
+      calendar.reparent(frame)
+      book.destroy
+      frame.show
+      calendar.set_size(Wx::Size.new(250, 200))
+      Wx.yield
+      puts calendar.get_parent == frame
+    RUBY
+  end
+
   def test_the_finders_know_both_calendars
     assert_instance_of Wx::CalendarCtrl, frame.find_window_by_id(calendar.get_id)
     Dir.mktmpdir do |directory|

@@ -112,6 +112,20 @@ class DCTest < WxTest
     source&.free
   end
 
+  # Without the check the fill would never return, so it runs in a process of its own.
+  def test_a_fill_of_a_single_pixel_is_refused
+    outcome = run_script(<<~RUBY)
+      dc = Wx::MemoryDC.new
+      dc.select_object(Wx::Bitmap.new(1, 1))
+      dc.set_background(Wx::WHITE_BRUSH)
+      dc.clear
+      dc.set_brush(Wx::BLUE_BRUSH)
+      p [dc.flood_fill(0, 0, Wx::Colour.new(255, 255, 255)), dc.flood_fill(0, 0, Wx::RED, Wx::FLOOD_BORDER)]
+      p dc.get_pixel(0, 0).then { [_1.red, _1.green, _1.blue] }
+    RUBY
+    assert_equal ["[false, false]\n#{WHITE}\n", 2], [outcome.out, outcome.err.scan(/warning: .*one pixel/).size]
+  end
+
   def test_a_window_paints_from_its_paint_event
     window = Wx::Window.new(frame, -1, Wx::Point.new(0, 0), Wx::Size.new(100, 100))
     kept = nil

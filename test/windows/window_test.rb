@@ -103,6 +103,18 @@ class WindowTest < WxTest
     assert_includes tool("xprop", "-id", show(owned).get_hwnd, "WM_TRANSIENT_FOR"), frame.get_handle.to_s(16)
   end
 
+  # GTK's notebook knows only its pages, so a child that is none has to be taken from it by hand.
+  def test_a_notebook_child_that_is_no_page_moves_out
+    book = Wx::Notebook.new(frame, -1)
+    moved = Wx::Window.new(book, -1, Wx::Point.new(10, 10), Wx::Size.new(60, 40))
+    moved.set_background_colour(Wx::Colour.new(0, 0, 255))
+    assert moved.reparent(frame)
+    book.destroy
+    show
+    painted(moved)
+    assert_eventually([0, 0, 255]) { screen_pixel(moved) }
+  end
+
   def test_focus_and_capture
     first = child
     second = child
