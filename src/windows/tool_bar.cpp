@@ -3,6 +3,7 @@
 #include "windows/tool_bar.h"
 
 #include "core/binding/binding.h"
+#include "platform/native_bars.h"
 
 namespace corvisto {
 namespace {
@@ -142,6 +143,12 @@ Value get_tool_client_data(wxToolBar& bar, int id) {
   return tool ? attached<ToolState>(*tool).client_data.get() : nil;
 }
 
+// GTK lays a bar out in sums of pixels.
+struct Spacing : Rule<int> {
+  static Spacing from(Value value) { return {value_to_int(value)}; }
+  void check(const wxToolBar&) const { refuse_unless(value >= 0 && value <= 1024, "a space must be from 0 to 1024"); }
+};
+
 // Every bitmap is scaled to it.
 void set_tool_bitmap_size(wxToolBar& bar, wxSize size) {
   refuse_unless(std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= 1024, "a side must be from 1 to 1024");
@@ -182,14 +189,15 @@ void define_ToolBar(HandWritten<wxToolBar> klass) {
         return new wxToolBar(parent, id, position, size, style, "panel");
       })
       .method<&wxToolBar::GetToolMargins>("get_margins")
-      .method("set_margins", [](wxToolBar& bar, int x, int y) { bar.SetMargins(x, y); })
+      .method("set_margins", [](wxToolBar& bar, Spacing x, Spacing y) { platform::set_tool_bar_margins(bar, x, y); })
       .method<&wxToolBar::GetToolBitmapSize>("get_tool_bitmap_size")
       .method<set_tool_bitmap_size>("set_tool_bitmap_size")
       .method<&wxToolBar::GetToolSize>("get_tool_size")
       .method<&wxToolBar::GetToolPacking>("get_tool_packing")
-      .method<&wxToolBar::SetToolPacking>("set_tool_packing")
+      .method("set_tool_packing", [](wxToolBar& bar, Spacing packing) { platform::set_tool_packing(bar, packing); })
       .method<&wxToolBar::GetToolSeparation>("get_tool_separation")
-      .method<&wxToolBar::SetToolSeparation>("set_tool_separation")
+      .method("set_tool_separation",
+              [](wxToolBar& bar, Spacing separation) { platform::set_tool_separation(bar, separation); })
       .method<&wxToolBar::SetRows>("set_rows")
       .method<&wxToolBar::SetMaxRowsCols>("set_max_rows_cols")
       .method<&wxToolBar::GetMaxRows>("get_max_rows")

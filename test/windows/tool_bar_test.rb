@@ -96,6 +96,53 @@ class ToolBarTest < WxTest
     assert_ended { other.realize }
   end
 
+  # The left end of each tool's square along the middle of the bar, in the order of `colours`.
+  def tool_edges(colours)
+    x, y = screen_position(bar, 0, bar.get_size.y / 2)
+    row = tool("import", "-silent", "-window", "root", "-crop", "#{bar.get_size.x}x1+#{x}+#{y}", "-depth", 8, "rgb:-")
+    pixels = row.bytes.each_slice(3).to_a
+    colours.map { |colour| pixels.index(colour) }
+  end
+
+  def test_margins_packing_and_separation_move_the_tools
+    colours = [[255, 0, 0], [0, 0, 255], [0, 160, 0]]
+    bar.add_tool(1, "", solid(*colours[0]))
+    bar.add_tool(2, "", solid(*colours[1]))
+    bar.add_separator
+    bar.add_tool(3, "", solid(*colours[2]))
+    bar.realize
+    other = Wx::ToolBar.new(new_frame)
+    other.add_tool(1, "", solid(1, 2, 3))
+    other.realize
+    other_size = numbers(other.get_best_size)
+    show
+    bar.set_margins(0, 0)
+    bar.set_tool_packing(0)
+    bar.set_tool_separation(0)
+    first, second, third = wait_until("the bar to shrink") { (edges = tool_edges(colours)).all? && edges[0] < 14 && edges }
+    width = second - first
+    assert_equal width, third - second, "a separator of no width"
+    size = numbers(bar.get_best_size)
+
+    [
+      [-> { bar.set_margins(10, 3) }, [first + 10, second + 10, third + 10], [20, 6]],
+      [-> { bar.set_tool_packing(40) }, [first + 30, second + 70, third + 150], [180, 6]],
+      [-> { bar.set_tool_separation(50) }, [first + 30, second + 70, third + 200], [230, 6]]
+    ].each do |change, edges, growth|
+      change.call
+      assert_equal size.zip(growth).map(&:sum), numbers(bar.get_best_size)
+      assert_eventually(edges) { tool_edges(colours) }
+    end
+    assert_equal [[10, 3], 40, 50], [numbers(bar.get_margins), bar.get_tool_packing, bar.get_tool_separation]
+    assert_equal other_size, numbers(other.get_best_size), "another bar keeps its looks"
+    assert_equal bar.get_best_size.y, bar.get_size.y, "the frame made room"
+
+    [-> { bar.set_margins(-1, 0) }, -> { bar.set_tool_packing(1025) }, -> { bar.set_tool_separation(-5) }].each do |call|
+      assert_refused(nil, &call)
+    end
+    assert_equal [[10, 3], 40, 50], [numbers(bar.get_margins), bar.get_tool_packing, bar.get_tool_separation]
+  end
+
   def test_a_bar_belongs_to_one_frame
     bar
     assert_raises(ArgumentError) { new_frame.set_tool_bar(bar) }
