@@ -19,18 +19,22 @@ void define_copies(Table<T> objects) {
   for (const auto& [name, object] : objects) ModuleBuilder().constant(name, *object);
 }
 
-// Without a display the toolkit cannot make fonts and cursors, and objects without data stand in.
-const wxCursor* cursor(wxStockGDI::Item item) { return has_display() ? wxStockGDI::GetCursor(item) : new wxCursor; }
+// Without a display the toolkit cannot make fonts and cursors, and objects without data stand in. The first stock
+// font loads GTK's theme, and the first cursor the cursor theme, which take longer than all the rest of loading the
+// module. So each is made when a script first uses it.
+template <wxStockGDI::Item item>
+wxCursor* cursor() {
+  return const_cast<wxCursor*>(has_display() ? wxStockGDI::GetCursor(item) : new wxCursor);
+}
 
-// The first stock font loads GTK's theme, which takes longer than all the rest of loading the module. So each is
-// made when a script first uses it.
 template <wxStockGDI::Item item>
 wxFont* font() {
   return const_cast<wxFont*>(has_display() ? wxStockGDI::instance().GetFont(item) : new wxFont);
 }
 
-void define_fonts(std::initializer_list<std::pair<const char*, wxFont* (*)()>> fonts) {
-  for (const auto& [name, make] : fonts) ModuleBuilder().constant(name, wrap_static(make));
+template <class T>
+void define_lazy(std::initializer_list<std::pair<const char*, T* (*)()>> objects) {
+  for (const auto& [name, make] : objects) ModuleBuilder().constant(name, wrap_static(make));
 }
 
 }  // namespace
@@ -57,11 +61,11 @@ void define_stock_objects() {
       {"MEDIUM_GREY_BRUSH", wxMEDIUM_GREY_BRUSH}, {"LIGHT_GREY_BRUSH", wxLIGHT_GREY_BRUSH},
       {"TRANSPARENT_BRUSH", wxTRANSPARENT_BRUSH}, {"CYAN_BRUSH", wxCYAN_BRUSH}, {"RED_BRUSH", wxRED_BRUSH}});
   define_shared<wxFont>({{"NULL_FONT", &wxNullFont}});
-  define_fonts({{"NORMAL_FONT", font<wxStockGDI::FONT_NORMAL>}, {"SMALL_FONT", font<wxStockGDI::FONT_SMALL>},
-                {"ITALIC_FONT", font<wxStockGDI::FONT_ITALIC>}, {"SWISS_FONT", font<wxStockGDI::FONT_SWISS>}});
-  define_shared<wxCursor>({
-      {"STANDARD_CURSOR", cursor(wxStockGDI::CURSOR_STANDARD)},
-      {"HOURGLASS_CURSOR", cursor(wxStockGDI::CURSOR_HOURGLASS)}, {"CROSS_CURSOR", cursor(wxStockGDI::CURSOR_CROSS)}});
+  define_lazy<wxFont>({{"NORMAL_FONT", font<wxStockGDI::FONT_NORMAL>}, {"SMALL_FONT", font<wxStockGDI::FONT_SMALL>},
+                       {"ITALIC_FONT", font<wxStockGDI::FONT_ITALIC>}, {"SWISS_FONT", font<wxStockGDI::FONT_SWISS>}});
+  define_lazy<wxCursor>({{"STANDARD_CURSOR", cursor<wxStockGDI::CURSOR_STANDARD>},
+                         {"HOURGLASS_CURSOR", cursor<wxStockGDI::CURSOR_HOURGLASS>},
+                         {"CROSS_CURSOR", cursor<wxStockGDI::CURSOR_CROSS>}});
 }
 // clang-format on
 
