@@ -121,21 +121,12 @@ class BitmapTest < WxTest
     assert_equal [0, [false, 0, 0]], [list.get_image_count, Wx::ImageList.new.get_size(0)]
   end
 
-  # RSS is measured in a process of its own, whose peak the test's own objects do not blur.
   def test_memory_stays_flat
     skip "the sanitizer keeps freed memory for a while" if SANITIZED
     {
       "Wx::Bitmap.new(256, 256)" => 10_000,
       "Wx::Image.new(256, 256)" => 10_000,
       "Wx::Image.new(256, 256).convert_to_bitmap" => 5_000
-    }.each do |code, count|
-      outcome = run_script(<<~RUBY)
-        peak = -> { File.read("/proc/self/status")[/VmHWM:\\s+(\\d+)/, 1].to_i / 1024 }
-        before = peak.call
-        #{count}.times { #{code} }
-        print peak.call - before
-      RUBY
-      assert_operator Integer(outcome.out), :<, 150, code
-    end
+    }.each { |code, count| assert_operator peak_growth(code, count), :<, 150, code }
   end
 end

@@ -178,13 +178,7 @@ class DrawingObjectsTest < WxTest
   def test_memory_stays_flat
     skip "the sanitizer keeps freed memory for a while" if SANITIZED
     ["Wx::Colour.new(1, 2, 3)", 'Wx::Pen.new("red", 1, Wx::SOLID)', "Wx::Size.new(1, 2)"].each do |code|
-      outcome = run_script(<<~RUBY)
-        peak = -> { File.read("/proc/self/status")[/VmHWM:\\s+(\\d+)/, 1].to_i / 1024 }
-        before = peak.call
-        1_000_000.times { #{code} }
-        print peak.call - before
-      RUBY
-      assert_operator Integer(outcome.out), :<, 150, code
+      assert_operator peak_growth(code, 1_000_000), :<, 150, code
     end
   end
 end

@@ -23,6 +23,18 @@ module Scripts
     end
   end
 
+  # How many megabytes the peak memory of a process of its own grows while it runs `code` `count` times. The
+  # test's own objects do not blur it there.
+  def peak_growth(code, count)
+    outcome = run_script(<<~RUBY)
+      peak = -> { File.read("/proc/self/status")[/VmHWM:\\s+(\\d+)/, 1].to_i / 1024 }
+      before = peak.call
+      #{count}.times { #{code} }
+      print peak.call - before
+    RUBY
+    Integer(outcome.out, exception: false) || flunk(outcome.err)
+  end
+
   # The script prints exactly `expected`, nothing on standard error, and exits with `status`.
   def assert_script_prints(expected, source, status: 0, **options)
     outcome = run_script(source, **options)
