@@ -53,6 +53,12 @@ class WxTest < Minitest::Test
     true
   end
 
+  # A bitmap of one colour.
+  def solid(red, green, blue, side = 16)
+    pixels = [red, green, blue].pack("C3") * (side * side)
+    Wx::Image.new(side, side).tap { |image| image.set_data(pixels) }.convert_to_bitmap
+  end
+
   # A Point, Size or Rect as an Array.
   def numbers(value) = value.is_a?(Wx::Rect) ? [value.x, value.y, value.width, value.height] : [value.x, value.y]
 

@@ -14,10 +14,6 @@ class ButtonTest < WxTest
     def validate(_parent) = @log.push([@name, get_window&.get_label]) && true
   end
 
-  def solid(red, green, blue)
-    Wx::Image.new(16, 16).tap { |image| image.set_data([red, green, blue].pack("C3") * 256) }.convert_to_bitmap
-  end
-
   def test_clicks_reach_the_blocks
     sizer = Wx::BoxSizer.new(Wx::VERTICAL)
     button = Wx::Button.new(frame, 11, "Drück mich")

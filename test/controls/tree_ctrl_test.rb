@@ -331,14 +331,8 @@ class TreeCtrlTest < WxTest
   end
 
   def test_image_lists_stay_while_the_tree_shows_them
-    red = Wx::Bitmap.new(16, 16)
-    dc = Wx::MemoryDC.new
-    dc.select_object(red)
-    dc.set_background(Wx::RED_BRUSH)
-    dc.clear
-    dc.select_object(Wx::NULL_BITMAP)
     list = Wx::ImageList.new(16, 16)
-    list.add(red)
+    list.add(solid(255, 0, 0))
     tree.set_image_list(list)
     list = nil
     collect_garbage
@@ -356,7 +350,7 @@ class TreeCtrlTest < WxTest
     other = Wx::TreeCtrl.new(panel)
     other.assign_image_list(owned)
     assert_raises(ArgumentError) { tree.assign_image_list(owned) }
-    owned.add(red)
+    owned.add(solid(255, 0, 0))
     assert_equal 1, other.get_image_list.get_image_count
     other.destroy
     assert_ended { owned.get_image_count }

@@ -6,10 +6,6 @@ class ToolBarTest < WxTest
   OPEN = 201
   BOLD = 202
 
-  def solid(red, green, blue)
-    Wx::Image.new(16, 16).tap { |image| image.set_data([red, green, blue].pack("C3") * 256) }.convert_to_bitmap
-  end
-
   def bar = @bar ||= frame.create_tool_bar
 
   def test_a_click_on_a_tool_reaches_the_block
