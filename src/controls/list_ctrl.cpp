@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "controls/list_item.h"
+#include "controls/script_order.h"
 #include "graphics/image_list.h"
 
 namespace corvisto {
@@ -329,9 +330,10 @@ class Comparison {
   Comparison(wxListCtrl& list, Value target, const wxString& name, std::vector<long> data)
       : m_list(list), m_target(target), m_method(rb_intern(name.utf8_str())), m_data(std::move(data)) {}
 
+  // Whether the row `first` goes after the row `second`.
   bool operator()(long first, long second) const {
     if (has_ended(&m_list)) return false;
-    return value_to_int(call(m_target, m_method, static_cast<int>(m_data[first]), static_cast<int>(m_data[second]))) <=
+    return value_to_int(call(m_target, m_method, static_cast<int>(m_data[first]), static_cast<int>(m_data[second]))) >
            0;
   }
 
@@ -341,25 +343,6 @@ class Comparison {
   ID m_method;
   std::vector<long> m_data;
 };
-
-// A merge sort, which stays within its arrays whatever the comparison answers.
-void merge_sort(std::vector<long>& rows, const Comparison& sorts_first) {
-  std::vector<long> merged(rows.size());
-  for (size_t width = 1; width < rows.size(); width *= 2) {
-    for (size_t start = 0; start < rows.size(); start += 2 * width) {
-      const size_t middle = std::min(start + width, rows.size());
-      const size_t end = std::min(start + 2 * width, rows.size());
-      size_t left = start;
-      size_t right = middle;
-      size_t out = start;
-      while (left < middle && right < end)
-        merged[out++] = sorts_first(rows[left], rows[right]) ? rows[left++] : rows[right++];
-      while (left < middle) merged[out++] = rows[left++];
-      while (right < end) merged[out++] = rows[right++];
-    }
-    rows.swap(merged);
-  }
-}
 
 int compare_places(wxIntPtr first, wxIntPtr second, wxIntPtr) { return first < second ? -1 : first > second; }
 

@@ -12,6 +12,7 @@
 #include <climits>
 #include <unordered_map>
 
+#include "controls/script_order.h"
 #include "core/binding/binding.h"
 #include "graphics/image_list.h"
 
@@ -275,24 +276,6 @@ void delete_all_items(wxTreeCtrl& tree) {
 }
 
 // Sorting
-
-// Stable, and sound whatever the comparison says: it never looks outside the list.
-template <class Comes>
-void merge_sort(std::vector<int>& ids, Comes second_first) {
-  std::vector<int> merged(ids.size());
-  for (size_t width = 1; width < ids.size(); width *= 2) {
-    for (size_t low = 0; low < ids.size(); low += 2 * width) {
-      const size_t middle = std::min(low + width, ids.size());
-      const size_t high = std::min(low + 2 * width, ids.size());
-      size_t left = low, right = middle, out = low;
-      while (left < middle && right < high)
-        merged[out++] = second_first(ids[left], ids[right]) ? ids[right++] : ids[left++];
-      while (left < middle) merged[out++] = ids[left++];
-      while (right < high) merged[out++] = ids[right++];
-    }
-    ids.swap(merged);
-  }
-}
 
 // The script's comparisons come first, and may change the tree; then the toolkit puts the children that are still
 // there into that order. Children added meanwhile go last.
