@@ -74,4 +74,13 @@ class FileDialogTest < WxTest
     assert_equal "", answering("Escape") { Wx.file_selector("Pick", "", "text", "", "*.txt|", 0, frame) }
     assert_refused("") { Wx.save_file_selector("text", "*.txt|", "text") }
   end
+
+  # GTK tells of a folder that it cannot open in a message of its own, whose loop the file dialog's end must stop.
+  def test_ending_while_the_chooser_shows_a_message
+    owner_of = ->(id) { tool("xprop", "-id", id, "WM_TRANSIENT_FOR")[/window id # (0x\h+)/, 1]&.hex }
+    message_shown = repeatedly { (chooser = owner_of[active_modal]) && throw(:ended, [active_modal, chooser]) }
+    windows = catch(:ended) { answering(message_shown) { Wx.file_selector("Pick", "long " * 2000) } }
+    assert_equal 2, windows.compact.size
+    wait_until("both to close") { (xdotool("search", "--onlyvisible", "--pid", Process.pid).split.map(&:to_i) & windows).empty? }
+  end
 end
