@@ -27,6 +27,20 @@ wxSize adjusted_best_size(wxWindow& window) {
   return size;
 }
 
+// The toolkit makes some windows by itself, such as the controls of its own dialogs, and sizes them as their sizers
+// say. Those are no BoundedSize, so a size over the rule is taken back as soon as the toolkit tells of it.
+class OversizeFilter : public wxEventFilter {
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_SIZE) [[likely]]
+      return Event_Skip;
+    auto* const window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (window && !has_ended(window) && bounded(window->GetSize()) != window->GetSize()) {
+      window->SetSize(bounded(window->GetSize()));
+    }
+    return Event_Skip;
+  }
+};
+
 using Direction = Optional<int, wxBOTH>;
 using Bound = Optional<int, wxDefaultCoord>;
 using SideBound = Optional<Side, wxDefaultCoord>;
@@ -107,6 +121,7 @@ void define_scrolling(Generated<wxWindow> klass) {
 }  // namespace
 
 void define_window_geometry(Generated<wxWindow> klass) {
+  wxEvtHandler::AddFilter(new OversizeFilter);
   define_position(klass);
   define_size(klass);
   define_scrolling(klass);

@@ -23,6 +23,17 @@ class DialogTest < WxTest
     assert_equal 20_000, dialog.get_size.x
   end
 
+  # Its sizer would make the toolkit's own controls as wide as their text.
+  def test_the_controls_of_a_choice_dialog_are_no_longer_than_the_longest_side
+    long = "long " * 13_000
+    dialog = Wx::SingleChoiceDialog.new(frame, long, "Choice", [long, "short"])
+    dialog.fit
+    %w[listBox staticText].each do |name|
+      assert_operator Wx::Window.find_window_by_name(name, dialog).get_size.x, :<=, 20_000, name
+    end
+    painted(show(dialog))
+  end
+
   def test_standard_buttons_end_it
     dialog = Wx::Dialog.new(frame)
     ok = Wx::Button.new(dialog, Wx::ID_OK, "OK", Wx::Point.new(0, 0))
