@@ -2,6 +2,9 @@
 
 #include <wx/mdi.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/binding/binding.h"
 #include "platform/native_bars.h"
 #include "windows/bounded_size.h"
@@ -49,10 +52,22 @@ Bar* own_bar(wxFrame& frame, Bar* bar) {
   return bar;
 }
 
+// The frames whose menu bar the toolkit is changing for a call of ours. It asks the menus to update themselves in the
+// middle of that, and a block that changed the bar again would pull it from under the toolkit.
+auto& frames_changing_menu_bar = *new std::vector<const wxFrame*>;
+
+struct MenuBarChange {
+  explicit MenuBarChange(const wxFrame& frame) { frames_changing_menu_bar.push_back(&frame); }
+  MenuBarChange(const MenuBarChange&) = delete;
+  ~MenuBarChange() { frames_changing_menu_bar.pop_back(); }
+};
+
 void set_menu_bar(wxFrame& frame, wxMenuBar* bar) {
+  refuse_unless(!std::ranges::count(frames_changing_menu_bar, &frame), "the frame's menu bar is being changed");
   wxMenuBar* const old = frame.GetMenuBar();
   if (bar == old) return;
   adopt(bar);
+  const MenuBarChange change(frame);
   platform::detach_menu_bar(frame);
   disown(old);
   if (bar) frame.SetMenuBar(bar);

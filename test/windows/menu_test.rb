@@ -74,6 +74,24 @@ class MenuTest < WxTest
     assert_equal "Neun", item.get_label
   end
 
+  # GTK realizes a bar that comes back to a frame on the screen while it puts the bar in place, and the toolkit tells of
+  # that in the middle.
+  def test_a_block_cannot_change_the_bar_while_it_is_put_in_place
+    show
+    bar, = menu_frame
+    Wx.yield
+    frame.set_menu_bar(nil)
+    Wx.yield
+    attempts = 0
+    frame.evt_window_create { assert_refused { frame.set_menu_bar(nil) }.then { attempts += 1 } }
+    frame.set_menu_bar(bar)
+    assert_equal 1, attempts
+    bar.check(BOLD, true)
+    assert frame.get_menu_bar.is_checked(BOLD), "the frame has the bar"
+    frame.set_menu_bar(nil)
+    assert_nil frame.get_menu_bar
+  end
+
   def test_nothing_is_reached_after_the_owner_ended
     bar, file, later = menu_frame
     item = Wx::MenuItem.new(nil, 9, "Neun")
