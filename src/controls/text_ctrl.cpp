@@ -5,16 +5,10 @@
 #include "core/binding/binding.h"
 #include "platform/text_editing.h"
 #include "windows/bounded_size.h"
+#include "windows/window.h"
 
 namespace corvisto {
 namespace {
-
-// No change of the text may begin while the toolkit is in the middle of one. A whole new text is fine from the text
-// event of another: the toolkit sends that event once it has finished.
-wxTextCtrl& changeable(wxTextCtrl& text) {
-  refuse_unless(!platform::is_being_written(text), "the text control is in the middle of a change");
-  return text;
-}
 
 // A change in the middle of which the toolkit sends the text event.
 template <class Change>

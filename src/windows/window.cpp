@@ -11,6 +11,11 @@
 
 namespace corvisto {
 
+wxTextCtrl& changeable(wxTextCtrl& text) {
+  refuse_unless(!platform::is_being_written(text), "the text control is in the middle of a change");
+  return text;
+}
+
 wxString title_of(const wxWindow& window) {
   if (auto* top_level = dynamic_cast<const wxTopLevelWindow*>(&window)) return top_level->GetTitle();
   auto* const entry = dynamic_cast<const wxTextEntry*>(&window);
@@ -19,9 +24,7 @@ wxString title_of(const wxWindow& window) {
 
 void set_title(wxWindow& window, const wxString& title) {
   if (auto* top_level = dynamic_cast<wxTopLevelWindow*>(&window)) return top_level->SetTitle(title);
-  if (auto* text = dynamic_cast<wxTextCtrl*>(&window)) {
-    refuse_unless(!platform::is_being_written(*text), "the text control is in the middle of a change");
-  }
+  if (auto* text = dynamic_cast<wxTextCtrl*>(&window)) changeable(*text);
   auto* const entry = dynamic_cast<wxTextEntry*>(&window);
   entry ? entry->ChangeValue(title) : window.SetLabel(title);
 }

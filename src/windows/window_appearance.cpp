@@ -1,13 +1,23 @@
 // Wx::Window: visibility, styles, colours and painting.
 
 #include <wx/dcbuffer.h>
+#include <wx/textctrl.h>
 
 #include "platform/native_window.h"
+#include "platform/text_editing.h"
 #include "windows/fixed_styles.h"
 #include "windows/window.h"
 
 namespace corvisto {
 namespace {
+
+// A multi-line text control writes its whole text again in the new font, and sends the text event in the middle.
+void set_font(wxWindow& window, const wxFont& font) {
+  auto* const text = dynamic_cast<wxTextCtrl*>(&window);
+  if (!text) return void(window.SetFont(font));
+  const platform::Writing writing(changeable(*text));
+  text->SetFont(font);
+}
 
 void set_style(wxWindow& window, Style style) {
   const long fixed = fixed_styles(window);
@@ -50,7 +60,7 @@ void define_look(Generated<wxWindow> klass) {
       .method<&wxWindow::GetForegroundColour>("get_foreground_colour")
       .action<&wxWindow::SetForegroundColour>("set_foreground_colour")
       .method<&wxWindow::GetFont>("get_font")
-      .action<&wxWindow::SetFont>("set_font")
+      .method<set_font>("set_font")
       .method<&wxWindow::GetCharHeight>("get_char_height")
       .method<&wxWindow::GetCharWidth>("get_char_width")
       .action<&wxWindow::SetCursor>("set_cursor");

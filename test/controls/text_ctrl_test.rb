@@ -137,6 +137,13 @@ class TextCtrlTest < WxTest
         refute_equal before, text.get_value, "#{name}: the change itself happens"
       end
     end
+    # A new font makes the toolkit write the whole text again.
+    nested = -> { text.set_label("x") }
+    before = text.get_value
+    _, warnings = capture_io { text.set_font(Wx::Font.new(14, Wx::SWISS, Wx::NORMAL, Wx::BOLD)) }
+    assert_match(/set_label: the text control is in the middle of a change/, warnings)
+    assert_equal [before, 14], [text.get_value, text.get_font.get_point_size]
+
     nested = -> { text.set_value("from the event") if text.get_value != "from the event" }
     text.set_value("whole")
     assert_equal "from the event", text.get_value, "a whole new text may come from the event of another"
