@@ -4,11 +4,13 @@
 
 #include <utility>
 
+#include "platform/native_window.h"
+
 namespace corvisto::platform {
 
 wxDragResult Drag::run(int flags) {
   GtkWidget* const widget = GTK_WIDGET(g_object_ref(m_source.m_widget));
-  gtk_widget_realize(widget);
+  realize(widget);
   m_source.m_dragContext = nullptr;
 
   // The toolkit reports success as soon as the receiver has asked for the data.

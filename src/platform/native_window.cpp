@@ -5,6 +5,12 @@
 #include <wx/statbox.h>
 #include <wx/toolbar.h>
 
+#include <wx/weakref.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "platform/adopted_window.h"
 
 // X11's macros collide with the toolkit's names, so its headers come last.
@@ -12,12 +18,49 @@
 #include <gtk/gtk.h>
 
 namespace corvisto::platform {
+namespace {
+
+class HeldEvents : public wxEventFilter {
+ public:
+  HeldEvents() { wxEvtHandler::AddFilter(this); }
+  HeldEvents(const HeldEvents&) = delete;
+  ~HeldEvents() override { release(); }
+
+  int FilterEvent(wxEvent& event) override {
+    m_held.push_back({dynamic_cast<wxWindow*>(event.GetEventObject()), std::unique_ptr<wxEvent>(event.Clone())});
+    return Event_Processed;
+  }
+
+  void release() {
+    if (std::exchange(m_is_released, true)) return;
+    wxEvtHandler::RemoveFilter(this);
+    for (auto& [window, event] : m_held) {
+      if (window) window->GetEventHandler()->SafelyProcessEvent(*event);
+    }
+  }
+
+ private:
+  struct Held {
+    wxWeakRef<wxWindow> window;
+    std::unique_ptr<wxEvent> event;
+  };
+  std::vector<Held> m_held;
+  bool m_is_released = false;
+};
+
+}  // namespace
+
+void realize(GtkWidget* widget) {
+  HeldEvents held;
+  gtk_widget_realize(widget);
+  held.release();
+}
 
 unsigned long native_window_id(wxWindow& window) {
   if (const AdoptedWindow* adopted = AdoptedWindow::around(window)) return adopted->id();
   GtkWidget* const widget = window.GetHandle();
   if (!widget || !gtk_widget_is_toplevel(gtk_widget_get_toplevel(widget))) return 0;
-  gtk_widget_realize(widget);
+  realize(widget);
   // GTK 3 gives a child no X window of its own, and forcing one on it breaks its drawing.
   GdkWindow* const drawable = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
   return drawable && GDK_IS_X11_WINDOW(drawable) ? gdk_x11_window_get_xid(drawable) : 0;

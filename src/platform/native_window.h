@@ -2,12 +2,18 @@
 #pragma once
 
 class wxWindow;
+typedef struct _GtkWidget GtkWidget;
 
 namespace corvisto::platform {
 
 // The id of the X window that the window is drawn in, or that its proxy adopted; 0 without X11 or without a native
 // window.
 unsigned long native_window_id(wxWindow& window);
+
+// Realizes a widget and those around it. For a window that was never shown, GTK lays it out in the middle of that, and
+// the toolkit sends its size and create events from there; a block that changed the window then would leave GTK on
+// styles that it has dropped. So the events of that time wait until GTK has finished, and come in their order.
+void realize(GtkWidget* widget);
 
 // A proxy, and what is in it, counts as shown for the toolkit but has no place on the screen.
 bool is_on_screen(const wxWindow& window);

@@ -10,6 +10,21 @@ class FrameTest < WxTest
     assert_eventually("Grüße\n".b) { xdotool("getwindowname", frame.get_hwnd) }
   end
 
+  # GTK lays out a frame that was never shown while it makes the frame's X window, and a block that changed the frame
+  # then would crash it. Such events come once GTK has finished.
+  def test_the_x_window_of_a_frame_never_shown
+    sizes = []
+    frame.evt_size do |event|
+      sizes << [frame.get_handle.positive?, event.get_size.x]
+      frame.disable
+    end
+    assert_operator frame.get_hwnd, :>, 0
+    assert_equal [[true, 400]], sizes.uniq
+    refute frame.is_enabled
+    frame.enable
+    painted(show)
+  end
+
   def test_window_states
     show.maximize(true)
     assert_eventually([true, 1280]) { [frame.is_maximized, frame.get_size.x] }
