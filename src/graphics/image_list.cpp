@@ -71,9 +71,31 @@ void require_fit(wxImageList& list, const wxBitmap& bitmap) {
   refuse_unless(bitmap.GetWidth() <= size.x || bitmap.GetHeight() >= size.y, "the bitmap is lower than the images");
 }
 
+// The toolkit cuts a bitmap wider than the list into images, as many as fit. While it copies the mask of a piece it
+// reads a whole row of the piece's mask from the bitmap's, and so up to three bytes past the end of the last row. So
+// the pieces are cut here, from an image. The result is the index of the last one, as the toolkit's.
+int add_pieces(wxImageList& list, const wxImage& image) {
+  const wxSize size = list.GetSize();
+  int last = -1;
+  for (int x = 0; x + size.x <= image.GetWidth(); x += size.x) {
+    last = list.Add(wxBitmap(image.GetSubImage({x, 0, size.x, size.y})));
+  }
+  return last;
+}
+
 int add(wxImageList& list, Picture picture, Arguments) {
   require_fit(list, picture.bitmap);
-  return list.Add(picture.bitmap);
+  if (picture.bitmap.GetWidth() <= list.GetSize().x) return list.Add(picture.bitmap);
+  return add_pieces(list, picture.bitmap.ConvertToImage());
+}
+
+int add_with_colour_mask(wxImageList& list, Picture picture, const wxColour& colour) {
+  refuse_unless(colour.IsOk(), "the colour is not valid");
+  require_fit(list, picture.bitmap);
+  if (picture.bitmap.GetWidth() <= list.GetSize().x) return list.Add(picture.bitmap, colour);
+  wxImage image = picture.bitmap.ConvertToImage();
+  image.SetMaskColour(colour.Red(), colour.Green(), colour.Blue());
+  return add_pieces(list, image);
 }
 
 bool replace(wxImageList& list, ImageIndex index, Picture picture, Optional<const wxBitmap&> mask) {
@@ -100,12 +122,7 @@ void define_ImageList(HandWritten<wxImageList> klass) {
   klass.constructor([](Arguments arguments) { return new_image_list(arguments); })
       .method<add>("add")
       .method<add>("add_icon")
-      .method("add_with_colour_mask",
-              [](wxImageList& list, Picture picture, const wxColour& colour) {
-                refuse_unless(colour.IsOk(), "the colour is not valid");
-                require_fit(list, picture.bitmap);
-                return list.Add(picture.bitmap, colour);
-              })
+      .method<add_with_colour_mask>("add_with_colour_mask")
       .method<draw>("draw")
       .method<&wxImageList::GetImageCount>("get_image_count")
       .method<get_size>("get_size")

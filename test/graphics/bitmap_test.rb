@@ -121,6 +121,22 @@ class BitmapTest < WxTest
     assert_equal [0, [false, 0, 0]], [list.get_image_count, Wx::ImageList.new.get_size(0)]
   end
 
+  # Narrow pieces are where the toolkit's own cut reads past the end of the mask.
+  def test_a_wide_bitmap_with_a_mask_is_cut_into_masked_images
+    list = Wx::ImageList.new(5, 16)
+    assert_equal 1, list.add_with_colour_mask(bitmap(10, 16), Wx::WHITE)
+    masked = bitmap(10, 16).tap { _1.set_mask(Wx::Mask.new(_1, Wx::WHITE)) }
+    assert_equal 3, list.add(masked)
+    canvas = bitmap(20, 16, Wx::BLUE)
+    dc = Wx::MemoryDC.new
+    dc.select_object(canvas)
+    4.times { |index| list.draw(index, dc, index * 5, 0, Wx::IMAGELIST_DRAW_TRANSPARENT) }
+    dc.free
+    image = canvas.convert_to_image
+    assert_equal [[0, 0, 0], [0, 0, 255], [0, 0, 255], [0, 0, 0], [0, 0, 255]],
+                 [[1, 1], [3, 15], [7, 15], [11, 1], [17, 15]].map { |x, y| rgb(image, x, y) }
+  end
+
   def test_memory_stays_flat
     skip "the sanitizer keeps freed memory for a while" if SANITIZED
     {
