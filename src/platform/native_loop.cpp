@@ -24,19 +24,6 @@ bool is_over(GtkWindow* window, GtkWidget* owner) {
   return false;
 }
 
-// A native dialog may run a message of its own in a loop that its owner's end does not stop, as the file chooser
-// does for a folder that it cannot show.
-void cancel_dialogs_over(GtkWidget* owner) {
-  GList* const windows = gtk_window_list_toplevels();
-  for (GList* item = windows; item; item = item->next) {
-    auto* const window = static_cast<GtkWindow*>(item->data);
-    if (GTK_IS_DIALOG(window) && gtk_widget_get_visible(GTK_WIDGET(window)) && is_over(window, owner)) {
-      gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
-    }
-  }
-  g_list_free(windows);
-}
-
 }  // namespace
 
 bool native_events_pending() { return g_main_context_pending(nullptr); }
@@ -66,8 +53,23 @@ void run_in_loop_when(bool (*condition)(), void (*action)()) {
   g_source_attach(source, nullptr);
 }
 
+void cancel_gtk_dialogs(const std::function<bool(GtkWindow*)>& is_wanted) {
+  GList* const windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item; item = item->next) {
+    auto* const window = static_cast<GtkWindow*>(item->data);
+    if (GTK_IS_DIALOG(window) && gtk_widget_get_visible(GTK_WIDGET(window)) && is_wanted(window)) {
+      gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
+    }
+  }
+  g_list_free(windows);
+}
+
 void cancel_modal(wxDialog& dialog) {
-  if (GtkWidget* widget = dialog.GetHandle()) cancel_dialogs_over(widget);
+  // A native dialog may run a message of its own in a loop that its end does not stop, as the file chooser does for
+  // a folder that it cannot show.
+  if (GtkWidget* owner = dialog.GetHandle()) {
+    cancel_gtk_dialogs([owner](GtkWindow* window) { return is_over(window, owner); });
+  }
   if (dialog.IsModal()) {
     dialog.EndModal(wxID_CANCEL);
   } else if (GtkWidget* widget = dialog.GetHandle();

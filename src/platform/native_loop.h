@@ -1,8 +1,11 @@
 // GTK's event loops.
 #pragma once
 
+#include <functional>
+
 class wxDialog;
 class wxMenu;
+typedef struct _GtkWindow GtkWindow;
 
 namespace corvisto::platform {
 
@@ -18,6 +21,9 @@ void run_in_loop_when(bool (*condition)(), void (*action)());
 
 // Ends the modal loop of a dialog, native ones included, as if the user had cancelled it.
 void cancel_modal(wxDialog& dialog);
+
+// Answers every GTK dialog on the screen that `is_wanted` picks as if the user had cancelled it.
+void cancel_gtk_dialogs(const std::function<bool(GtkWindow*)>& is_wanted);
 
 void cancel_popup(wxMenu& menu);
 

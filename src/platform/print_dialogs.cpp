@@ -6,6 +6,8 @@
 #include <wx/gtk/print.h>
 #include <wx/window.h>
 
+#include "platform/native_loop.h"
+
 namespace corvisto::platform {
 namespace {
 
@@ -39,14 +41,8 @@ bool choose_printer(wxPrintData& data, wxWindow* parent) {
 }
 
 void cancel_print_dialogs() {
-  GList* const windows = gtk_window_list_toplevels();
-  for (GList* item = windows; item; item = item->next) {
-    auto* const window = static_cast<GtkWidget*>(item->data);
-    if ((GTK_IS_PRINT_UNIX_DIALOG(window) || GTK_IS_PAGE_SETUP_UNIX_DIALOG(window)) && gtk_widget_get_visible(window)) {
-      gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
-    }
-  }
-  g_list_free(windows);
+  cancel_gtk_dialogs(
+      [](GtkWindow* window) { return GTK_IS_PRINT_UNIX_DIALOG(window) || GTK_IS_PAGE_SETUP_UNIX_DIALOG(window); });
 }
 
 }  // namespace corvisto::platform
