@@ -27,21 +27,22 @@ class HeldEvents : public wxEventFilter {
   ~HeldEvents() override { release(); }
 
   int FilterEvent(wxEvent& event) override {
-    m_held.push_back({dynamic_cast<wxWindow*>(event.GetEventObject()), std::unique_ptr<wxEvent>(event.Clone())});
+    m_held.push_back({dynamic_cast<wxEvtHandler*>(event.GetEventObject()), std::unique_ptr<wxEvent>(event.Clone())});
     return Event_Processed;
   }
 
   void release() {
     if (std::exchange(m_is_released, true)) return;
     wxEvtHandler::RemoveFilter(this);
-    for (auto& [window, event] : m_held) {
-      if (window) window->GetEventHandler()->SafelyProcessEvent(*event);
+    for (auto& [target, event] : m_held) {
+      auto* const window = dynamic_cast<wxWindow*>(target.get());
+      if (target) (window ? window->GetEventHandler() : target.get())->SafelyProcessEvent(*event);
     }
   }
 
  private:
   struct Held {
-    wxWeakRef<wxWindow> window;
+    wxWeakRef<wxEvtHandler> target;
     std::unique_ptr<wxEvent> event;
   };
   std::vector<Held> m_held;
