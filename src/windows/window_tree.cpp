@@ -4,6 +4,8 @@
 #include <wx/mdi.h>
 #include <wx/splitter.h>
 
+#include <algorithm>
+
 #include "core/binding/binding.h"
 #include "platform/native_window.h"
 #include "windows/tool_bar.h"
@@ -42,6 +44,17 @@ bool has_role_in_parent(wxWindow& window) {
     return frame->GetToolBar() == &window || frame->GetStatusBar() == &window;
   }
   return is_tool(window);
+}
+
+// GTK goes on drawing a top-level window's tree after the paint event of a window in it, and would stumble over a
+// window that moved meanwhile.
+bool is_being_drawn(const wxWindow* window) {
+  const wxWindow* const top_level = window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
+  return top_level && std::ranges::any_of(dispatches_in_progress(), [=](const Dispatch& dispatch) {
+           auto* const painted = dynamic_cast<const wxWindow*>(dispatch.source);
+           return (dispatch.type == wxEVT_PAINT || dispatch.type == wxEVT_ERASE_BACKGROUND) && painted &&
+                  wxGetTopLevelParent(const_cast<wxWindow*>(painted)) == top_level;
+         });
 }
 
 // The toolkit's Reparent would put the window inside its new parent.
@@ -85,6 +98,8 @@ bool reparent(wxWindow& window, wxWindow* parent) {
   const bool is_fixed = is_inner_part(window) || has_role_in_parent(window) || dynamic_cast<wxMDIChildFrame*>(&window);
   refuse_unless(!is_fixed, "the window's parent cannot do without it");
   refuse_unless(!parent || platform::can_hold_children(*parent), "the new parent cannot hold children");
+  refuse_unless(!is_being_drawn(&window) && !is_being_drawn(parent),
+                "a window cannot change its parent while its top-level window is drawn");
   platform::release_unlisted_widget(window);
   return window.Reparent(parent ? parent : &shelter());
 }

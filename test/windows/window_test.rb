@@ -103,6 +103,24 @@ class WindowTest < WxTest
     assert_includes tool("xprop", "-id", show(owned).get_hwnd, "WM_TRANSIENT_FOR"), frame.get_handle.to_s(16)
   end
 
+  # GTK goes on drawing after the paint event, which `update` sends from inside GTK's drawing.
+  def test_no_window_changes_its_parent_while_its_frame_is_drawn
+    page = Wx::HtmlWindow.new(frame)
+    page.set_page("<p>#{'line<br>' * 100}</p>")
+    other = child
+    painted(show)
+    outcomes = []
+    page.evt_paint do |event|
+      event.skip
+      outcomes << assert_refused(false) { page.reparent(nil) } << assert_refused(false) { other.reparent(page) } if outcomes.empty?
+    end
+    page.refresh
+    page.update
+    assert_equal [true, true], outcomes
+    assert_same frame, page.get_parent
+    assert page.reparent(nil)
+  end
+
   # GTK's notebook knows only its pages, so a child that is none has to be taken from it by hand.
   def test_a_notebook_child_that_is_no_page_moves_out
     book = Wx::Notebook.new(frame, -1)
