@@ -363,15 +363,30 @@ void define_cursor(Generated<wxGrid> klass) {
       .method<&wxGrid::SetSelectionForeground>("set_selection_foreground");
 }
 
+// The toolkit counts the edit control as enabled before it has made the editor's window, and that window sends its
+// create event in between. Hiding or showing the editor then would reach for the window that it has yet to make.
+wxGrid& editor_settled(wxGrid& grid) {
+  if (grid.IsCellEditControlEnabled()) {
+    const wxGridCellEditorPtr editor(grid.GetCellEditor(grid.GetGridCursorRow(), grid.GetGridCursorCol()));
+    refuse_unless(editor->IsCreated(), "the grid is making its edit control");
+  }
+  return grid;
+}
+
+template <auto Method, class... Parameters>
+void with_settled_editor(wxGrid& grid, Parameters... arguments) {
+  (editor_settled(grid).*Method)(arguments...);
+}
+
 void define_editing(Generated<wxGrid> klass) {
   klass.method<&wxGrid::EnableEditing>("enable_editing")
       .method<&wxGrid::IsEditable>("is_editable")
       .method("enable_cell_edit_control",
-              [](wxGrid& grid, Optional<bool, true> enable) { grid.EnableCellEditControl(enable); })
-      .method<&wxGrid::DisableCellEditControl>("disable_cell_edit_control")
-      .method<&wxGrid::ShowCellEditControl>("show_cell_edit_control")
-      .method<&wxGrid::HideCellEditControl>("hide_cell_edit_control")
-      .method<&wxGrid::SaveEditControlValue>("save_edit_control_value")
+              [](wxGrid& grid, Optional<bool, true> enable) { editor_settled(grid).EnableCellEditControl(enable); })
+      .method<with_settled_editor<&wxGrid::DisableCellEditControl>>("disable_cell_edit_control")
+      .method<with_settled_editor<&wxGrid::ShowCellEditControl>>("show_cell_edit_control")
+      .method<with_settled_editor<&wxGrid::HideCellEditControl>>("hide_cell_edit_control")
+      .method<with_settled_editor<&wxGrid::SaveEditControlValue>>("save_edit_control_value")
       .method<&wxGrid::CanEnableCellControl>("can_enable_cell_control")
       .method<&wxGrid::IsCellEditControlEnabled>("is_cell_edit_control_enabled");
 }

@@ -383,6 +383,22 @@ class GridTest < WxTest
     assert_equal "1", sheet.get_cell_value(1, 0)
   end
 
+  # The toolkit makes the editor's window after it has counted the edit control as enabled.
+  def test_the_edit_control_stays_while_the_grid_makes_it
+    sheet = shown_grid
+    sheet.set_grid_cursor(1, 1)
+    refusals = []
+    sheet.evt_window_create do
+      %i[disable_cell_edit_control hide_cell_edit_control show_cell_edit_control save_edit_control_value]
+        .each { |name| refusals << assert_refused { sheet.__send__(name) } }
+    end
+    sheet.enable_cell_edit_control
+    assert_equal [true] * 4, refusals
+    assert sheet.is_cell_edit_control_enabled
+    sheet.disable_cell_edit_control
+    refute sheet.is_cell_edit_control_enabled
+  end
+
   def test_the_scrolled_windows_and_panels_methods_on_a_grid
     sheet = grid(200, 30, size: Wx::Size.new(300, 200))
     button = Wx::Button.new(frame, -1, "OK", Wx::Point.new(310, 0))
