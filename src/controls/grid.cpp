@@ -119,11 +119,21 @@ wxString get_cell_value(wxGrid& grid, int row, int col) {
   return grid.GetCellValue(row, col);
 }
 
-// A column's format brings an editor of its own. The toolkit would go on to hide the new editor in place of the
-// one that is open, so the edit ends first.
+// The toolkit counts the edit control as enabled before it has made the editor's window, and that window sends its
+// create event in between. Hiding or showing the editor then would reach for the window that it has yet to make.
+wxGrid& editor_settled(wxGrid& grid) {
+  if (grid.IsCellEditControlEnabled()) {
+    const wxGridCellEditorPtr editor(grid.GetCellEditor(grid.GetGridCursorRow(), grid.GetGridCursorCol()));
+    refuse_unless(editor->IsCreated(), "the grid is making its edit control");
+  }
+  return grid;
+}
+
+// A column's format brings an editor of its own, which the grid's other columns of that format share. The toolkit
+// would go on to hide a new editor in place of the one that is open, so the edit ends first.
 template <auto Format, class... Parameters>
 void set_col_format(wxGrid& grid, Col col, Parameters... parameters) {
-  if (grid.IsCellEditControlEnabled() && grid.GetGridCursorCol() == col) grid.DisableCellEditControl();
+  if (grid.IsCellEditControlEnabled()) editor_settled(grid).DisableCellEditControl();
   (grid.*Format)(col, parameters...);
 }
 
@@ -361,16 +371,6 @@ void define_cursor(Generated<wxGrid> klass) {
       .method<&wxGrid::GetSelectionForeground>("get_selection_foreground")
       .method<&wxGrid::SetSelectionBackground>("set_selection_background")
       .method<&wxGrid::SetSelectionForeground>("set_selection_foreground");
-}
-
-// The toolkit counts the edit control as enabled before it has made the editor's window, and that window sends its
-// create event in between. Hiding or showing the editor then would reach for the window that it has yet to make.
-wxGrid& editor_settled(wxGrid& grid) {
-  if (grid.IsCellEditControlEnabled()) {
-    const wxGridCellEditorPtr editor(grid.GetCellEditor(grid.GetGridCursorRow(), grid.GetGridCursorCol()));
-    refuse_unless(editor->IsCreated(), "the grid is making its edit control");
-  }
-  return grid;
 }
 
 template <auto Method, class... Parameters>

@@ -373,12 +373,16 @@ class GridTest < WxTest
     sheet.enable_cell_edit_control(false)
     refute sheet.is_cell_edit_control_enabled
 
-    # A new format for the column of an open edit ends the edit, which keeps the cell's value.
+    # A new format for a column ends an open edit, which keeps the cell's value: the format's editor may be the
+    # open one, shared by the columns of that format.
     sheet.set_grid_cursor(1, 1)
     sheet.enable_cell_edit_control
     sheet.set_cell_value(1, 1, "1")
     sheet.set_col_format_bool(1)
     refute sheet.is_cell_edit_control_enabled
+    sheet.enable_cell_edit_control
+    sheet.set_col_format_float(3)
+    refute sheet.is_cell_edit_control_enabled, "a format of another column"
     assert sheet.delete_cols(0)
     assert_equal "1", sheet.get_cell_value(1, 0)
   end
