@@ -10,7 +10,8 @@ namespace corvisto {
 namespace {
 
 // The memory of an ended device context may have to wait, but what it draws on must not: a paint context has
-// to be as the toolkit left it before GTK goes on.
+// to be as the toolkit left it before GTK goes on. Its deletion is under way by then, so its window's end must
+// not start another.
 struct Surface {
   Watch dc_end;
   Watch window_end;
@@ -18,7 +19,11 @@ struct Surface {
 
 template <class DC>
 DC* letting_go_when_ended(DC* dc) {
-  attached<Surface>(*dc).dc_end.reset(&handle_of(dc), [dc] { dc->SetGraphicsContext(nullptr); });
+  Surface& surface = attached<Surface>(*dc);
+  surface.dc_end.reset(&handle_of(dc), [dc, &surface] {
+    surface.window_end.reset();
+    dc->SetGraphicsContext(nullptr);
+  });
   return dc;
 }
 

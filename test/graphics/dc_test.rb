@@ -188,6 +188,20 @@ class DCTest < WxTest
     assert_raises(TypeError) { Wx::WindowDC.new(nil) }
   end
 
+  def test_a_client_dc_freed_in_a_handler_is_deleted_once_when_its_window_goes_first
+    window = Wx::Window.new(frame, -1)
+    show
+    dc = Wx::ClientDC.new(window)
+    frame.evt_menu(1) { dc.free } # Beneath the handler its memory waits for idle time.
+    frame.command(1)
+    assert_raises(RuntimeError) { dc.ok }
+    window.destroy
+    Wx.yield
+    other = Wx::ClientDC.new(frame)
+    assert other.ok
+    other.free
+  end
+
   def test_a_selected_bitmap_outlives_its_wrapper
     dc = Wx::MemoryDC.new
     dc.select_object(Wx::Bitmap.new(10, 10))
