@@ -170,8 +170,20 @@ void redo(wxTextCtrl& text) {
 }
 
 void set_max_length(wxTextCtrl& text, int length) {
-  if (text.IsSingleLine()) return text.SetMaxLength(std::max(length, 0));
-  Editor::of(text).max_length = length;
+  if (text.IsMultiLine()) {
+    Editor::of(text).max_length = length;
+    return;
+  }
+  // A shorter limit cuts the line, and GTK sends the text event of that before it tells the history: a change from
+  // the event's block would come first. So the event follows the cut, as it does the other edits.
+  const wxString before = text.GetValue();
+  {
+    const TextEntryAccess::EventsSuppressor silence(&text);
+    text.SetMaxLength(std::max(length, 0));
+  }
+  if (text.GetValue() == before) return;
+  text.MarkDirty();
+  wxTextEntry::SendTextUpdatedEvent(&text);
 }
 
 Writing::Writing(wxTextCtrl& text) {

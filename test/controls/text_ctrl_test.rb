@@ -98,6 +98,23 @@ class TextCtrlTest < WxTest
     assert_equal ["abc", false], [text.get_value, text.is_editable]
   end
 
+  def test_a_shorter_limit_cuts_the_line_as_an_edit
+    text = text_ctrl(0, "abcdefghij")
+    nested = -> { text.set_max_length(3) }
+    seen = []
+    text.evt_text(21) { seen << text.get_value; nested.tap { nested = nil }&.call }
+    text.set_max_length(8)
+    assert_equal [%w[abcdefgh abc], "abc"], [seen, text.get_value]
+    text.set_max_length(20)
+    assert_equal 2, seen.size, "a longer limit changes nothing"
+    undone = []
+    while text.can_undo
+      text.undo
+      undone << text.get_value
+    end
+    assert_equal %w[abcdefgh abcdefghij], undone
+  end
+
   # GTK draws a multi-line control whose text does not fit through a surface half as tall again as the control, and
   # the window system's error at a surface too large ends the process.
   def test_a_text_control_is_no_longer_than_its_drawing_allows
