@@ -52,8 +52,9 @@ Bar* own_bar(wxFrame& frame, Bar* bar) {
   return bar;
 }
 
-// The frames whose menu bar the toolkit is changing for a call of ours. It asks the menus to update themselves in the
-// middle of that, and a block that changed the bar again would pull it from under the toolkit.
+// The frames whose menu bar the toolkit is changing for a call of ours. GTK realizes a bar that comes back to a frame
+// on the screen in the middle of that, the toolkit sends the bar's create event from there, and a block that changed
+// the bar again would pull it from under GTK.
 auto& frames_changing_menu_bar = *new std::vector<const wxFrame*>;
 
 struct MenuBarChange {
