@@ -4,7 +4,6 @@
 #include <wx/notebook.h>
 #include <wx/statbox.h>
 #include <wx/toolbar.h>
-
 #include <wx/weakref.h>
 
 #include <memory>
