@@ -100,9 +100,11 @@ class TextCtrlTest < WxTest
 
   def test_a_shorter_limit_cuts_the_line_as_an_edit
     text = text_ctrl(0, "abcdefghij")
-    nested = -> { text.set_max_length(3) }
     seen = []
-    text.evt_text(21) { seen << text.get_value; nested.tap { nested = nil }&.call }
+    text.evt_text(21) do
+      seen << text.get_value
+      text.set_max_length(3) if seen.size == 1
+    end
     text.set_max_length(8)
     assert_equal [%w[abcdefgh abc], "abc"], [seen, text.get_value]
     text.set_max_length(20)
