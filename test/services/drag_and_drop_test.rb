@@ -1,6 +1,7 @@
 # frozen_string_literal: true
 
 require "test_helper"
+require "tmpdir"
 
 class DragAndDropTest < WxTest
   FILES = ["/tmp/plain", "/tmp/ü ber#100%\xFF"].freeze
@@ -93,12 +94,14 @@ class DragAndDropTest < WxTest
   end
 
   def test_dropped_files_as_an_event
-    File.write("dropped.txt", "content")
-    editor = Wx::TextCtrl.new(new_frame, -1)
-    frame.evt_drop_files { |event| editor.on_drop_files(event) }
-    frame.drag_accept_files(true)
-    frame.set_drop_target(nil)
-    assert_equal [Wx::DRAG_COPY, "content"], [drag(files(["dropped.txt"])), editor.get_value]
+    Dir.mktmpdir do |folder|
+      dropped = File.join(folder, "dropped.txt").tap { File.write(_1, "content") }
+      editor = Wx::TextCtrl.new(new_frame, -1)
+      frame.evt_drop_files { |event| editor.on_drop_files(event) }
+      frame.drag_accept_files(true)
+      frame.set_drop_target(nil)
+      assert_equal [Wx::DRAG_COPY, "content"], [drag(files([dropped])), editor.get_value]
+    end
     frame.drag_accept_files(1)
     assert_equal Wx::DRAG_CANCEL, drag(files)
   end

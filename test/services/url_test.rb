@@ -1,6 +1,7 @@
 # frozen_string_literal: true
 
 require "test_helper"
+require "tmpdir"
 require_relative "peers"
 
 class UrlTest < WxTest
@@ -18,11 +19,24 @@ class UrlTest < WxTest
     peer.close
   RUBY
 
+  def setup
+    @folder = Dir.mktmpdir
+  end
+
+  # The peers read from the folder until they stop.
+  def teardown
+    super
+  ensure
+    FileUtils.remove_entry(@folder)
+  end
+
+  def path(name) = File.join(@folder, name)
+
   def picture
     Wx.init_all_image_handlers
     image = Wx::Image.new(4, 3)
     image.set_rgb(1, 2, 200, 30, 40)
-    image.tap { assert image.save_file("picture.png", Wx::BITMAP_TYPE_PNG) }
+    image.tap { assert image.save_file(path("picture.png"), Wx::BITMAP_TYPE_PNG) }
   end
 
   def read_all(stream)
@@ -34,7 +48,7 @@ class UrlTest < WxTest
 
   def test_an_image_from_a_small_http_server
     picture
-    @peer = serving(HTTP, "picture.png")
+    @peer = serving(HTTP, path("picture.png"))
     url = Wx::URL.new("http://127.0.0.1:#{@peer.port}/some%20where/picture.png?size=4")
     assert_equal ["http", "/some%20where/picture.png", Wx::URL_NOERR],
                  [url.get_protocol_name, url.get_path, url.get_error]
@@ -49,20 +63,20 @@ class UrlTest < WxTest
   end
 
   def test_a_server_that_hangs_up_early_gives_a_read_error
-    File.binwrite("page.bin", "\0\1\2" * 1000)
-    @peer = serving(HTTP, "page.bin", 100)
+    File.binwrite(path("page.bin"), "\0\1\2" * 1000)
+    @peer = serving(HTTP, path("page.bin"), 100)
     stream = Wx::URL.new("http://127.0.0.1:#{@peer.port}/page.bin").get_input_stream
     assert_equal [("\0\1\2" * 1000)[0, 100], 3], [read_all(stream), stream.get_last_error]
 
-    File.binwrite("page.bin", "whole")
-    @peer = serving(HTTP, "page.bin")
+    File.binwrite(path("page.bin"), "whole")
+    @peer = serving(HTTP, path("page.bin"))
     stream = Wx::URL.new("http://127.0.0.1:#{@peer.port}/page.bin").get_input_stream
     assert_equal ["whole", 1], [read_all(stream), stream.get_last_error]
   end
 
   def test_a_stream_outlives_its_protocol
-    File.binwrite("page.bin", "x" * 10_000)
-    @peer = serving(HTTP, "page.bin")
+    File.binwrite(path("page.bin"), "x" * 10_000)
+    @peer = serving(HTTP, path("page.bin"))
     url = Wx::URL.new("http://127.0.0.1:#{@peer.port}/page.bin")
     stream = url.get_input_stream
     protocol = url.get_protocol
@@ -76,14 +90,14 @@ class UrlTest < WxTest
   end
 
   def test_a_proxy_is_asked_for_the_whole_url
-    File.binwrite("page.bin", "by way of a proxy")
-    @peer = serving(HTTP, "page.bin")
+    File.binwrite(path("page.bin"), "by way of a proxy")
+    @peer = serving(HTTP, path("page.bin"))
     url = Wx::URL.new("http://example.invalid:8080/a/b?c=d")
     url.set_proxy("127.0.0.1:#{@peer.port}")
     assert_equal "by way of a proxy", read_all(url.get_input_stream)
     assert_equal "GET http://example.invalid:8080/a/b?c=d HTTP/1.0", @peer.line
 
-    @peer = serving(HTTP, "page.bin")
+    @peer = serving(HTTP, path("page.bin"))
     assert_script_prints "by way of a proxy", <<~RUBY, environment: { "HTTP_PROXY" => "127.0.0.1:#{@peer.port}" }
       text = "." * 17
       Wx::URL.new("http://example.invalid/").get_input_stream.read(text, 17)
@@ -93,9 +107,9 @@ class UrlTest < WxTest
   end
 
   def test_a_file_url
-    File.binwrite("bytes.bin", "\xFF\0abc")
-    url = Wx::URL.new("file://#{File.expand_path('bytes.bin')}")
-    assert_equal ["file", File.expand_path("bytes.bin")], [url.get_protocol_name, url.get_path]
+    File.binwrite(path("bytes.bin"), "\xFF\0abc")
+    url = Wx::URL.new("file://#{path('bytes.bin')}")
+    assert_equal ["file", path("bytes.bin")], [url.get_protocol_name, url.get_path]
     stream = url.get_input_stream
     assert_equal [-1, 0, 0, 2], [stream.get_c, stream.peek, stream.get_c, stream.tell_i]
     assert_equal "abc", read_all(stream)

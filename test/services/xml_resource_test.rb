@@ -1,6 +1,7 @@
 # frozen_string_literal: true
 
 require "test_helper"
+require "tmpdir"
 
 class XmlResourceTest < WxTest
   RESOURCE = Wx::XmlResource.get
@@ -59,9 +60,12 @@ class XmlResourceTest < WxTest
   end
 
   def test_what_cannot_be_loaded
-    File.write("cut.xrc", "<resource><object")
-    File.write("other.xrc", "<html/>")
-    ["missing.xrc", "missing*.xrc", "cut.xrc", "other.xrc", "", "."].each { |mask| refute RESOURCE.load(mask), mask }
+    Dir.mktmpdir do |folder|
+      File.write("#{folder}/cut.xrc", "<resource><object")
+      File.write("#{folder}/other.xrc", "<html/>")
+      masks = %w[missing.xrc missing*.xrc cut.xrc other.xrc].map { "#{folder}/#{_1}" } + ["", "."]
+      masks.each { |mask| refute RESOURCE.load(mask), mask }
+    end
     assert_match(/"form".*not found/, logged { assert_nil RESOURCE.load_frame(nil, "form") })
     assert_fatal "No matching constructor found", "Wx::XmlResource.new"
   end
