@@ -88,6 +88,185 @@ module Recipes
     %i[TreeCtrl] => proc { tree }
   }.flat_map { |names, recipe| names.product([recipe]) }.to_h
 
+  # Each makes an object of the class as calls could have left it: holding, or held by, something that is empty,
+  # stock or has ended. A sweep gives its receivers these states in turn, and draws its arguments in them too.
+  STATES = {
+    %i[MemoryDC] => {
+      "whose bitmap was swapped for the null one" => proc { |klass| make(klass).tap { _1.select_object(Wx::NULL_BITMAP) } },
+      "on an empty icon" => proc { |klass| make(klass).tap { _1.select_object(Wx::Icon.new) } },
+      "on an empty bitmap" => proc { |klass| make(klass).tap { _1.select_object(Wx::Bitmap.new(0, 0)) } },
+      "on the bitmap of another DC" => proc { |klass|
+        shared = bitmap.tap { make(Wx::MemoryDC).select_object(_1) }
+        make(klass).tap { _1.select_object(shared) }
+      },
+      "on the bitmap of a button that then ended" => proc { |klass|
+        button = make(Wx::BitmapButton)
+        make(klass).tap { _1.select_object(button.get_bitmap_label) }.tap { button.destroy }
+      },
+      "on a bitmap that was then collected" => proc { |klass| make(klass).tap { _1.select_object(bitmap) }.tap { GC.start } }
+    },
+    %i[DC] => {
+      "with null tools" => proc { |klass|
+        make(klass).tap do |dc|
+          dc.set_pen(Wx::NULL_PEN)
+          %i[set_brush set_background].each { dc.send(_1, Wx::NULL_BRUSH) }
+          dc.set_font(Wx::NULL_FONT)
+          %i[set_text_foreground set_text_background].each { dc.send(_1, Wx::NULL_COLOUR) }
+        end
+      },
+      "clipped to nothing" => proc { |klass| make(klass).tap { _1.set_clipping_region(0, 0, 0, 0) } }
+    },
+    %i[Sizer] => {
+      "whose windows ended" => proc { |klass|
+        make(klass).tap { |sizer| Array.new(2) { window }.each { sizer.add(_1) }.each(&:destroy) }
+      },
+      "emptied" => proc { |klass| make(klass).tap { |sizer| 8.times { sizer.remove(0) } } },
+      "holding a window of another frame" => proc { |klass| make(klass).tap { _1.add(window(make(Wx::Frame))) } },
+      "that a window let go without ending it" => proc { |klass|
+        make(klass).tap { |sizer| window.tap { _1.set_sizer(sizer) }.set_sizer(nil, false) }
+      }
+    },
+    %i[ImageList] => {
+      "emptied" => proc { |klass| make(klass).tap(&:remove_all) },
+      "with images of other sizes" => proc { |klass|
+        make(klass).tap do |list|
+          list.replace(0, Wx::Bitmap.new(40, 4))
+          list.add(Wx::Bitmap.new(1, 1))
+        end
+      },
+      "lent to a control" => proc { |klass| make(klass).tap { lend(_1) } },
+      "lent to a control that ended" => proc { |klass| make(klass).tap { lend(_1).destroy } },
+      "lent to two controls" => proc { |klass| make(klass).tap { 2.times { lend(_1) } } }
+    },
+    %i[Window] => {
+      "focused, then moved to a frame of its own" => proc { |klass|
+        make(klass).tap do |moved|
+          moved.set_focus
+          moved.reparent(make(Wx::Frame))
+        end
+      },
+      "whose first parent ended" => proc { |klass|
+        first = Wx::Frame.new(nil, -1, "first")
+        in_frame(first) { make(klass) }.tap { _1.reparent(frame) }.tap { first.destroy }
+      },
+      "whose sizer was taken away" => proc { |klass|
+        make(klass).tap do |holder|
+          holder.set_sizer(Wx::BoxSizer.new(Wx::VERTICAL).tap { |sizer| 2.times { sizer.add(window(holder)) } })
+          holder.set_sizer(nil)
+        end
+      },
+      "whose caret was taken away" => proc { |klass|
+        make(klass).tap { |holder| [Wx::Caret.new(holder, Wx::Size.new(2, 10)), nil].each { holder.set_caret(_1) } }
+      },
+      "whose tool tip was taken away" => proc { |klass|
+        make(klass).tap { |holder| [build(Wx::ToolTip), nil].each { holder.set_tool_tip(_1) } }
+      },
+      "whose validator was replaced" => proc { |klass|
+        make(klass).tap { |holder| 2.times { holder.set_validator(build(Wx::Validator)) } }
+      },
+      "with the handler of a window that ended pushed" => proc { |klass|
+        other = window
+        make(klass).tap { _1.push_event_handler(other.get_event_handler) }.tap { other.destroy }
+      },
+      "with a stock look" => proc { |klass|
+        make(klass).tap do |holder|
+          holder.set_cursor(Wx::HOURGLASS_CURSOR)
+          holder.set_font(Wx::NULL_FONT)
+          %i[set_background_colour set_foreground_colour].each { holder.send(_1, Wx::NULL_COLOUR) }
+        end
+      }
+    },
+    %i[Frame] => {
+      "whose bars were taken away" => proc { |klass|
+        make(klass).tap do |holder|
+          holder.set_menu_bar(build(Wx::MenuBar))
+          %i[create_status_bar create_tool_bar].each { holder.send(_1) }
+          %i[set_menu_bar set_status_bar set_tool_bar].each { holder.send(_1, nil) }
+        end
+      },
+      "with an empty icon" => proc { |klass| make(klass).tap { _1.set_icon(Wx::Icon.new) } }
+    },
+    %i[StatusBar ToolBar] => {
+      "that its frame let go" => proc { |klass|
+        kind = klass == Wx::StatusBar ? "status" : "tool"
+        owner = make(Wx::Frame)
+        owner.send("create_#{kind}_bar").tap { owner.send("set_#{kind}_bar", nil) }
+      }
+    },
+    %i[ToolBar] => {
+      "with a tool of the null bitmap" => proc { |klass|
+        make(klass).tap do |bar|
+          bar.add_tool(3, "tool", Wx::NULL_BITMAP)
+          bar.realize
+        end
+      }
+    },
+    %i[MenuBar] => {
+      "that its frame let go" => proc { |klass|
+        make(klass).tap { |bar| make(Wx::Frame).tap { _1.set_menu_bar(bar) }.set_menu_bar(nil) }
+      }
+    },
+    %i[MenuItem StaticBitmap] => {
+      "with the null bitmap" => proc { |klass| make(klass).tap { _1.set_bitmap(Wx::NULL_BITMAP) } }
+    },
+    %i[BitmapButton] => {
+      "with null bitmaps" => proc { |klass|
+        make(klass).tap { |button| %w[label selected focus disabled].each { button.send(:"set_bitmap_#{_1}", Wx::NULL_BITMAP) } }
+      }
+    },
+    %i[Notebook TreeCtrl ListCtrl] => {
+      "whose lent image list ended" => proc { |klass|
+        make(klass).tap { |control| end_through_owner(build(Wx::ImageList).tap { lend(_1, control) }) }
+      },
+      "showing images of a list that was then emptied" => proc { |klass|
+        make(klass).tap do |control|
+          list = build(Wx::ImageList).tap { lend(_1, control) }
+          case control
+          when Wx::Notebook then control.set_page_image(0, 1)
+          when Wx::TreeCtrl then control.set_item_image(items.last, 1)
+          else control.set_item_image(0, 1, 1)
+          end
+          list.remove_all
+        end
+      }
+    },
+    %i[Notebook] => {
+      "whose page ended" => proc { |klass| make(klass).tap { _1.get_page(0).destroy } },
+      "whose page moved to another frame" => proc { |klass| make(klass).tap { _1.get_page(0).reparent(make(Wx::Frame)) } }
+    },
+    %i[SplitterWindow] => {
+      "whose pane ended" => proc { |klass| make(klass).tap { _1.get_window1.destroy } },
+      "whose pane moved to another frame" => proc { |klass| make(klass).tap { _1.get_window2.reparent(make(Wx::Frame)) } }
+    },
+    %i[HtmlWindow] => {
+      "whose related frame ended" => proc { |klass|
+        owner = make(Wx::Frame)
+        make(klass).tap { _1.set_related_frame(owner, "%s") }.tap { owner.destroy }
+      },
+      "whose related frame's status bar ended" => proc { |klass|
+        owner = make(Wx::Frame).tap(&:create_status_bar)
+        html = make(klass).tap { _1.set_related_frame(owner, "%s") }
+        html.tap { _1.set_related_status_bar(0) }.tap { owner.get_status_bar.destroy }
+      }
+    },
+    %i[Validator] => {
+      "that a window holds" => proc { window.tap { _1.set_validator(build(Wx::Validator)) }.get_validator }
+    },
+    %i[Caret] => { "that its window holds" => proc { |klass| build(klass).tap { _1.get_window.set_caret(_1) } } },
+    %i[Timer] => { "whose owner ended" => proc { |klass| owner = window; klass.new(owner, 1).tap { owner.destroy } } },
+    %i[LogTextCtrl] => {
+      "whose text control ended" => proc { |klass| text = build(Wx::TextCtrl); klass.new(text).tap { text.destroy } }
+    },
+    %i[HtmlEasyPrinting] => {
+      "whose frame ended" => proc { |klass| owner = make(Wx::Frame); klass.new("sweep", owner).tap { owner.destroy } }
+    },
+    %i[Bitmap] => { "empty" => proc { Wx::Bitmap.new(0, 0) } },
+    %i[Icon] => { "an empty icon" => proc { Wx::Icon.new } },
+    %i[Image] => { "empty" => proc { Wx::Image.new(0, 0) } },
+    %i[Region] => { "empty" => proc { Wx::Region.new } },
+    %i[Palette] => { "empty" => proc { Wx::Palette.new([], [], []) } }
+  }.each_with_object({}) { |(names, states), all| names.each { (all[Wx.const_get(_1)] ||= {}).merge!(states) } }
+
   # Each connects the block to a window and makes that send an event of the class.
   EVENTS = {
     %i[Event] => proc { |block| window.tap { _1.evt_init_dialog(&block) }.init_dialog },
@@ -145,6 +324,14 @@ module Recipes
     klass <= Wx::Window ? klass.new(frame, -1) : klass.new
   end
 
+  def in_frame(other)
+    outer_frame = @frame
+    @frame = other
+    yield
+  ensure
+    @frame = outer_frame
+  end
+
   # Yields one event, inside a frame of its own.
   def with_event(klass)
     recipe = EVENTS.fetch(klass.name.delete_prefix("Wx::").to_sym)
@@ -194,6 +381,12 @@ module Recipes
   def window(parent = frame) = Wx::Window.new(parent, -1)
 
   def bitmap = Wx::Bitmap.new(16, 16)
+
+  # Gives the image list to a control that only refers to it, and gives the control.
+  def lend(list, control = make(either(Wx::Notebook, Wx::TreeCtrl, Wx::ListCtrl)))
+    control.is_a?(Wx::ListCtrl) ? control.set_image_list(list, Wx::IMAGE_LIST_SMALL) : control.set_image_list(list)
+    control
+  end
 
   def filled(sizer) = sizer.tap { 3.times { sizer.add(make(Wx::Window), 1, Wx::EXPAND) } }
 

@@ -8,11 +8,20 @@ class Specimens
 
   def self.classes = @classes ||= Wx.constants.sort.map { Wx.const_get(_1) }.grep(Class)
 
-  def initialize(random)
+  # The module's own objects, such as Wx::NULL_PEN, by name.
+  def self.stock
+    @stock ||= Wx.constants.sort.to_h { [_1, Wx.const_get(_1)] }.select { |_, value| value.class.name&.start_with?("Wx::") }
+  end
+
+  # Notes go into the journal, so that a crash while one is made says how.
+  def initialize(random, journal)
     @random = random
+    @journal = journal
     @made = []
     @results = []
     @ended = {}
+    @ways = {}
+    @turns = Hash.new { |turns, klass| turns[klass] = @random.rand(100) }
   end
 
   def frame
@@ -20,15 +29,31 @@ class Specimens
     @frame
   end
 
-  # Often one that an earlier call has had or returned. Nil for a class that lives only during a block.
+  # Often one that an earlier call has had or returned, else often a new one, else one got in any other way. Nil
+  # for a class that lives only during a block.
   def live(klass)
     earlier = (@made + @results).select { |object| object.instance_of?(klass) && live?(object) }
-    earlier.empty? || @random.rand(3).zero? ? make(klass) : earlier.sample(random: @random)
+    return earlier.sample(random: @random) unless earlier.empty? || @random.rand(3).zero?
+
+    way = @random.rand(2).zero? ? ways(klass).first : ways(klass).sample(random: @random)
+    taken(klass, way.last)
   end
 
+  # Yields a receiver got in the next of the ways to one.
   def with_live(klass, &)
-    klass <= Wx::Event ? with_event(klass, &) : yield(make(klass))
+    return with_event(klass, &) if klass <= Wx::Event
+
+    description, way = ways(klass)[(@turns[klass] += 1) % ways_count(klass)]
+    @journal.puts "# #{klass}: #{description}"
+    yield taken(klass, way)
   end
+
+  # One that an earlier call returned, other than the receiver.
+  def returned(klass, receiver)
+    @results.select { |object| object.is_a?(klass) && !object.equal?(receiver) && live?(object) }.sample(random: @random)
+  end
+
+  def ways_count(klass) = ways(klass).size
 
   # Nil for a class whose objects never end.
   def ended(klass)
@@ -89,6 +114,68 @@ class Specimens
   private
 
   def top_level?(window) = live?(window) && window.is_top_level
+
+  # Each a description and a block that gives an object of the class, or nil for none: new, in each state that
+  # fits, as a stock object, and as what a getter of another object hands out, also once that object has ended.
+  def ways(klass)
+    @ways[klass] ||= [["new", -> { make(klass) }]].tap do |ways|
+      next if klass <= Wx::Event
+
+      STATES.select { |base, _| klass <= base || base <= klass }.each do |base, states|
+        states.each { |description, state| ways << [description, -> { altered([klass, base].min, &state) }] }
+      end
+      stock = self.class.stock.select { |_, value| value.is_a?(klass) }
+      stock.group_by { |name, _| name.match?(/\A(NULL|DEFAULT)_/) }.each_value do |named|
+        ways << ["stock (#{named.map(&:first).join(', ')})", -> { named.sample(random: @random).last }]
+      end
+      getters = getters(klass)
+      next if getters.empty?
+
+      ways << ["handed out by a getter", -> { handed_out(klass, getters) }]
+      ways << ["handed out by a getter of what then ended", -> { handed_out(klass, getters, then_end: true) }]
+    end
+  end
+
+  def taken(klass, way) = instance_exec(&way).then { |object| object.is_a?(klass) ? object : make(klass) }
+
+  def altered(klass, &state)
+    instance_exec(klass, &state)
+  rescue StandardError
+    nil
+  end
+
+  # The getters of other classes whose names say that they give one of the class, as [holder, name].
+  def getters(klass)
+    word = klass.name.delete_prefix("Wx::").gsub(/([a-z\d])([A-Z])/, '\1_\2').downcase
+    self.class.classes.reject { _1 <= Wx::Event }.flat_map do |holder|
+      holder.instance_methods(false).grep(/\Aget_(\w+_)?#{word}(\d|_\w+)?\z/).map { [holder, _1] }
+    end
+  end
+
+  # The holder is one that earlier calls may have filled, or in a state of its own.
+  def handed_out(klass, getters, then_end: false)
+    getters.sample(3, random: @random).each do |holder_class, name|
+      holder = @handing_out ? make(holder_class) : handing_out { live(holder_class) }
+      next unless holder
+
+      @journal.puts "# handed out by #{holder_class}##{name}#{' of what then ended' if then_end}"
+      result = handing_out { holder.public_send(name, *Array.new([holder.method(name).arity, 0].max, 0)) }
+      next unless result.is_a?(klass)
+
+      finish(holder) if then_end
+      return result
+    end
+    nil
+  end
+
+  def handing_out
+    @handing_out = true
+    yield
+  rescue StandardError
+    nil
+  ensure
+    @handing_out = false
+  end
 
   def make(klass)
     return if klass <= Wx::Event

@@ -9,23 +9,25 @@ $stdout.sync = true
 
 # Nothing that a script calls may crash, abort or hang. Each class is swept in a process of its own; see sweeper.rb.
 #
-# SWEEP_CLASSES=Grid,Wx picks classes, and SWEEP_SEED=n draws other arguments.
+# SWEEP_CLASSES=Grid,Wx picks classes, and SWEEP_SEED=n draws other arguments. Unset, the seed is 0, or 1 under
+# `bin/test --gc` and 2 under `bin/test --sanitize`, so that the three runs of CI sweep three seeds.
 class SweepTest < Minitest::Test
   parallelize_me!
 
   STALL_LIMIT = 60
   CLASSES = ENV["SWEEP_CLASSES"]&.split(",") || ["Wx", *Wx.constants.select { Wx.const_get(_1).is_a?(Class) }]
+  SEED = ENV.fetch("SWEEP_SEED") { ENV.key?("ASAN_OPTIONS") ? "2" : defined?(GcPressure) ? "1" : "0" }
 
   CLASSES.each do |name|
     define_method("test_#{name}") do
       VirtualDisplay.open do |environment|
         journal, output = %w[journal output].map { |file| File.join(environment["HOME"], ".#{file}") }
-        pid = spawn(environment, RbConfig.ruby, File.join(__dir__, "sweeper.rb"), name.to_s, journal,
-                    in: File::NULL, %i[out err] => output, chdir: environment["HOME"])
+        pid = spawn(environment.merge("SWEEP_SEED" => SEED), RbConfig.ruby, File.join(__dir__, "sweeper.rb"), name.to_s,
+                    journal, in: File::NULL, %i[out err] => output, chdir: environment["HOME"])
         status = wait_unless_stalled(pid, journal)
         calls = File.exist?(journal) ? File.readlines(journal) : []
         assert status.success? && calls.last == "done\n",
-               -> { "#{status} after:\n#{calls.last(6).join}\n#{crash_report(output)}" }
+               -> { "#{status} at SWEEP_SEED=#{SEED} after:\n#{calls.last(6).join}\n#{crash_report(output)}" }
       end
     end
   end

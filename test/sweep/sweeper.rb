@@ -5,9 +5,11 @@
 #   ruby sweeper.rb ClassName journal
 #
 # It knows no signatures. A TypeError says what was expected, so the offending argument is drawn again from
-# that kind until the call gets through to the toolkit.
+# that kind until the call gets through to the toolkit. Receivers and arguments come new, in the states that other
+# calls leave objects in (recipes.rb), as stock objects, and as getters hand them out.
 
 require "wxCorvisto"
+require "tmpdir"
 require "zlib"
 require_relative "specimens"
 require_relative "values"
@@ -30,12 +32,14 @@ class Sweeper
     @owner = name == "Wx" ? Wx : Wx.const_get(name)
     @journal = File.open(journal, "w").tap { |file| file.sync = true }
     @random = Random.new(Zlib.crc32(name) + Integer(ENV.fetch("SWEEP_SEED", 0)))
-    @specimens = Specimens.new(@random)
+    @specimens = Specimens.new(@random, @journal)
     @values = Values.new(@random, @specimens)
     @learnt = {}
   end
 
+  # Whatever the calls write goes into a folder of the sweep's own.
   def run
+    Dir.chdir(Dir.mktmpdir("sweep"))
     start_answering
     sweep_class_methods
     sweep_instance_methods if @owner.is_a?(Class)
@@ -66,20 +70,29 @@ class Sweeper
     sweep_live(calls.sample(400, random: @random), meddling: names.grep_v(MODAL)) if @owner <= Wx::Window
   end
 
-  # A receiver takes calls until it ends or has had its share, so that they meet what earlier ones left.
+  # A receiver takes calls until it ends or has had its share, so that they meet what earlier ones left. Then one
+  # that those calls returned takes a few, while what it came from may still hold it.
   def sweep_live(calls, meddling: nil)
+    share = (calls.size / @specimens.ways_count(@owner)).clamp(10, 40)
     until calls.empty?
       @specimens.with_live(@owner) do |receiver|
-        meddle(receiver, meddling) if meddling
-        40.times do |count|
-          trial(receiver, calls.pop) unless calls.empty?
-          settle if count % 10 == 9
-          break unless @specimens.live?(receiver)
-        end
+        take_calls(receiver, calls, share, meddling)
         @specimens.pass_around(receiver) { |other, name| trial(other, name, [receiver]) }
+        returned = @specimens.returned(@owner, receiver)
+        @journal.puts "# #{returned.class}: returned by a call" if returned
+        take_calls(returned, calls, 10, meddling) if returned
       end
       settle
       @specimens.clear
+    end
+  end
+
+  def take_calls(receiver, calls, share, meddling)
+    meddle(receiver, meddling) if meddling && receiver.is_a?(Wx::Window) && @specimens.live?(receiver)
+    share.times do |count|
+      trial(receiver, calls.pop) unless calls.empty?
+      settle if count % 10 == 9
+      break unless @specimens.live?(receiver)
     end
   end
 
@@ -144,7 +157,8 @@ class Sweeper
     @journal.puts "#{'  ' * (@depth - 1)}#{@values.describe(receiver)}.#{name}(#{arguments.map { @values.describe(_1) }.join(', ')})"
     catch(:answered) do
       @answerable = true
-      @specimens.keep(receiver.__send__(name, *arguments) { |event| event.skip if event.is_a?(Wx::Event) })
+      result = receiver.__send__(name, *arguments) { |event| event.skip if event.is_a?(Wx::Event) }
+      @specimens.keep(result) unless result.equal?(@bystander)
     end
   ensure
     @answerable = (@depth -= 1).positive?
@@ -162,9 +176,10 @@ class Sweeper
     Wx::Log.set_active_target(nil)
     Wx.init_all_image_handlers
     $VERBOSE = nil
-    bystander = Wx::Frame.new(nil, -1, "bystander")
-    bystander.evt_timer(-1) { throw :answered if @answerable }
-    Wx::Timer.new(bystander).start(50)
+    # It must outlive every call, so no call gets it as a receiver.
+    @bystander = Wx::Frame.new(nil, -1, "bystander")
+    @bystander.evt_timer(-1) { throw :answered if @answerable }
+    Wx::Timer.new(@bystander).start(50)
   end
 end
 
