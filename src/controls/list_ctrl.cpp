@@ -261,19 +261,41 @@ void end_edit(wxListCtrl& list) {
   if (list.GetEditControl()) list.EndEditLabel(true);
 }
 
-bool delete_item(wxListCtrl& list, Row row) {
+// While rows go or move. The toolkit tells of a deletion before it deletes, so an edit that a block opens then
+// would still be open once its row has gone, and its end would crash on the missing row.
+struct RowsChanging {
+  int depth = 0;
+};
+
+template <class Change>
+auto changing_rows(wxListCtrl& list, Change change) {
   end_edit(list);
-  return list.DeleteItem(row);
+  // A block may end the list, but its memory and this state wait until no method of it runs.
+  RowsChanging& changing = attached<RowsChanging>(list);
+  ++changing.depth;
+  struct Done {
+    RowsChanging& changing;
+    ~Done() { --changing.depth; }
+  } done{changing};
+  return change();
+}
+
+wxTextCtrl* edit_label(wxListCtrl& list, Row row) {
+  const RowsChanging* changing = find_attached<RowsChanging>(list);
+  refuse_unless(!changing || changing->depth == 0, "no row can be edited while rows are deleted or sorted");
+  return list.EditLabel(row);
+}
+
+bool delete_item(wxListCtrl& list, Row row) {
+  return changing_rows(list, [&] { return list.DeleteItem(row); });
 }
 
 bool delete_all_items(wxListCtrl& list) {
-  end_edit(list);
-  return list.DeleteAllItems();
+  return changing_rows(list, [&] { return list.DeleteAllItems(); });
 }
 
 void clear_all(wxListCtrl& list) {
-  end_edit(list);
-  list.ClearAll();
+  changing_rows(list, [&] { list.ClearAll(); });
 }
 
 void set_window_style_flag(wxListCtrl& list, Style style) {
@@ -296,8 +318,7 @@ void set_single_style(wxListCtrl& list, Style style, Optional<FalseOnly, true> a
 void set_item_count(wxListCtrl& list, long count) {
   refuse_unless(list.IsVirtual(), "only a virtual list takes a number of rows");
   refuse_unless(count >= 0, "a list cannot have fewer than no rows");
-  end_edit(list);
-  list.SetItemCount(count);
+  changing_rows(list, [&] { list.SetItemCount(count); });
 }
 
 void refresh_items(wxListCtrl& list, Row from, Row to) {
@@ -346,10 +367,7 @@ class Comparison {
 
 int compare_places(wxIntPtr first, wxIntPtr second, wxIntPtr) { return first < second ? -1 : first > second; }
 
-bool sort_items(wxListCtrl& list, Value target, const wxString& name) {
-  if (list.IsVirtual()) return false;
-  refuse_unless(has_cells(list), "a report list without columns has no cells");
-  end_edit(list);
+bool sort_rows(wxListCtrl& list, Value target, const wxString& name) {
   const long count = list.GetItemCount();
   std::vector<long> data(count);
   for (long row = 0; row < count; ++row) data[row] = static_cast<long>(list.GetItemData(row));
@@ -367,6 +385,12 @@ bool sort_items(wxListCtrl& list, Value target, const wxString& name) {
   const bool sorted = list.SortItems(compare_places, 0);
   for (long row = 0; row < count; ++row) list.SetItemPtrData(row, data[order[list.GetItemData(row)]]);
   return sorted;
+}
+
+bool sort_items(wxListCtrl& list, Value target, const wxString& name) {
+  if (list.IsVirtual()) return false;
+  refuse_unless(has_cells(list), "a report list without columns has no cells");
+  return changing_rows(list, [&] { return sort_rows(list, target, name); });
 }
 
 void define_ListCtrl(HandWritten<wxListCtrl> klass) {
@@ -390,7 +414,7 @@ void define_ListCtrl(HandWritten<wxListCtrl> klass) {
       .method<delete_all_items>("delete_all_items")
       .method<delete_column>("delete_column")
       .method<delete_item>("delete_item")
-      .method("edit_label", [](wxListCtrl& list, Row row) { return list.EditLabel(row); })
+      .method<edit_label>("edit_label")
       .method("get_edit_control", [](wxListCtrl& list) { return list.GetEditControl(); })
       .method("ensure_visible", [](wxListCtrl& list, Row row) { return list.EnsureVisible(row); })
       .method<find_item>("find_item")

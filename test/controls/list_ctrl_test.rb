@@ -335,6 +335,23 @@ class ListCtrlTest < WxTest
     assert_equal %w[gamma alpha], texts(list)
   end
 
+  # The toolkit tells of a deletion before it deletes, so an edit that a block opened then would outlive its row.
+  def test_a_block_of_a_deletion_or_a_sort_opens_no_edit
+    show
+    [[:delete_item, 0], [:delete_all_items], [:clear_all], [:sort_items, nil, "compare"]].each do |change, *arguments|
+      list = report
+      painted(list)
+      edits = []
+      edit = -> { edits << capture_io { edits << list.edit_label(0) }.last.include?("warning: ") }
+      list.evt_list_delete_item(list.get_id) { edit.call }
+      list.evt_list_delete_all_items(list.get_id) { edit.call }
+      arguments[0] = comparer { |*| edit.call && 0 } if change == :sort_items
+      list.send(change, *arguments)
+      assert_equal [[nil, true], nil], [edits.uniq, list.get_edit_control], change
+      list.destroy
+    end
+  end
+
   def test_a_report_list_without_columns_has_no_cells
     list = report
     assert list.delete_column(1)
