@@ -105,15 +105,14 @@ void define_bars(Generated<wxFrame> klass) {
       .method("create_status_bar",
               [](wxFrame& frame, Optional<FieldCount, 1> fields, Optional<Style> style, Optional<int, wxID_ANY> id,
                  Optional<wxString, "statusBar"> name) {
-                return status_bar_of(frame)
-                           ? nil
-                           : wrap_bar(with_room_for_bars(frame).CreateStatusBar(fields, style, id, name));
+                if (status_bar_of(frame)) return nil;
+                return wrap_bar(with_small_grip(with_room_for_bars(frame).CreateStatusBar(fields, style, id, name)));
               })
       .method("on_create_status_bar",
               [](wxFrame& frame, FieldCount fields, Style style, int id, const wxString& name) {
-                return wrap_bar(frame.OnCreateStatusBar(fields, style, id, name));
+                return wrap_bar(with_small_grip(frame.OnCreateStatusBar(fields, style, id, name)));
               })
-      .method("get_status_bar", [](wxFrame& frame) { return wrap_bar(status_bar_of(frame)); })
+      .method("get_status_bar", [](wxFrame& frame) { return wrap_bar(with_small_grip(status_bar_of(frame))); })
       .method<set_status_bar>("set_status_bar")
       .method<&wxFrame::GetStatusBarPane>("get_status_bar_pane")
       .method<&wxFrame::SetStatusBarPane>("set_status_bar_pane")

@@ -33,6 +33,25 @@ class StatusBarTest < WxTest
     assert_raises(TypeError) { Wx::StatusBar.new("frame", -1) }
   end
 
+  # The toolkit draws the size grip as a square as tall as the bar, and the X server would take minutes to fill one as
+  # tall as a window may be. The script's own block still sees the paint.
+  def test_a_bar_as_tall_as_a_window_may_be_paints_at_once
+    assert_script_prints "2 bars of 19975 with their grip", <<~RUBY
+      painted = []
+      makers = [->(owner) { Wx::StatusBar.new(owner, -1) }, ->(owner) { owner.on_create_status_bar(1, Wx::ST_SIZEGRIP, -1, "bar") }]
+      bars = makers.map do |make|
+        # Once shown, a frame may grow past the screen; and its only child fills it.
+        owner = Wx::Frame.new(nil, -1, "tall").tap(&:show)
+        owner.set_client_size(Wx::Size.new(40, 20_000))
+        make.call(owner).tap { |bar| bar.evt_paint { |event| event.skip(painted << bar.get_size.y) } }
+      end
+      deadline = Time.now + 20
+      (Wx.yield && sleep(0.01)) until painted.uniq.size == 1 && painted.size >= 2 || Time.now > deadline
+      grips = bars.map { _1.get_window_style_flag & Wx::ST_SIZEGRIP }.uniq
+      print "\#{painted.size} bars of \#{painted.uniq.join(', ')} with\#{' their grip' if grips == [Wx::ST_SIZEGRIP]}"
+    RUBY
+  end
+
   def test_one_owner_and_nothing_after_it
     bar = frame.create_status_bar
     assert_raises(ArgumentError) { new_frame.set_status_bar(bar) }
