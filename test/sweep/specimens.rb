@@ -22,7 +22,12 @@ class Specimens
     @ended = {}
     @ways = {}
     @turns = Hash.new { |turns, klass| turns[klass] = @random.rand(100) }
+    @numbers = ObjectSpace::WeakMap.new
+    @count = 0
   end
+
+  # The class and a number, which tell the objects of a journal apart.
+  def label(object) = "#{object.class} #{@numbers[object] ||= (@count += 1)}"
 
   def frame
     @frame = make(Wx::Frame) unless @frame && live?(@frame)
@@ -35,8 +40,8 @@ class Specimens
     earlier = (@made + @results).select { |object| object.instance_of?(klass) && live?(object) }
     return earlier.sample(random: @random) unless earlier.empty? || @random.rand(3).zero?
 
-    way = @random.rand(2).zero? ? ways(klass).first : ways(klass).sample(random: @random)
-    taken(klass, way.last)
+    description, way = @random.rand(2).zero? ? ways(klass).first : ways(klass).sample(random: @random)
+    taken(klass, way).tap { |object| @journal.puts "# #{label(object)}: #{description}" unless description == "new" }
   end
 
   # Yields a receiver got in the next of the ways to one.
@@ -45,7 +50,7 @@ class Specimens
 
     description, way = ways(klass)[(@turns[klass] += 1) % ways_count(klass)]
     @journal.puts "# #{klass}: #{description}"
-    yield taken(klass, way)
+    yield taken(klass, way).tap { |object| @journal.puts "# that is #{label(object)}" }
   end
 
   # One that an earlier call returned, other than the receiver.

@@ -79,7 +79,7 @@ class Sweeper
         take_calls(receiver, calls, share, meddling)
         @specimens.pass_around(receiver) { |other, name| trial(other, name, [receiver]) }
         returned = @specimens.returned(@owner, receiver)
-        @journal.puts "# #{returned.class}: returned by a call" if returned
+        @journal.puts "# #{@specimens.label(returned)}: returned by a call" if returned
         take_calls(returned, calls, 10, meddling) if returned
       end
       settle

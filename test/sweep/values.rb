@@ -61,10 +61,10 @@ class Values
     when Wx::Point, Wx::Size, Wx::Rect
       "#{value.class}(#{%i[x y width height].filter_map { value.send(_1) if value.respond_to?(_1) }.join(', ')})"
     when Module, Numeric, true, false, nil then value.inspect
-    else "<#{value.class}>"
+    else "<#{@specimens.label(value)}>"
     end
   rescue RuntimeError
-    "<empty #{value.class}>"
+    "<empty #{@specimens.label(value)}>"
   end
 
   private
