@@ -30,10 +30,21 @@ module Rows
   def on_get_item_image(_row) = -1
 end
 
+# How often a thread that sleeps 10 ms gets its turn while the block runs, a second at most.
+def thread_turns
+  turns = 0
+  thread = Thread.new { loop { sleep 0.01; turns += 1 } }
+  started = now
+  yield
+  turns / (now - started)
+ensure
+  thread.kill
+end
+
 def compare_calls
   require "wxCorvisto"
   require "floor"
-  Wx::App.new
+  app = Wx::App.new
 
   frames = [Wx::Frame.new(nil, -1, ""), Floor::Frame.new].each { |frame| frame.evt_close {} }
   compare("Integer getter", frames, "get_id")
@@ -49,6 +60,11 @@ def compare_calls
   list.insert_column(0, "")
   list.set_item_count(1)
   compare("virtual-list callback", [list, Floor::ListCtrl.new(frames[1]).extend(Rows)], "get_item_text(0)", count: 100_000)
+
+  shown = Wx::Frame.new(nil, -1, "").tap(&:show)
+  shown.evt_timer(-1) { app.exit_main_loop }
+  waiting = thread_turns { Wx::Timer.new(shown).start(1000, true) && app.main_loop }
+  report("thread while loop waits", "/s", waiting, thread_turns { sleep 1 })
 end
 
 def compare_loading
