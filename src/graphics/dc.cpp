@@ -193,6 +193,13 @@ void set_logical_function(wxDC& dc, wxRasterOperationMode function) {
   refuse("the device context cannot draw with this logical function");
 }
 
+// The DC's own pen or brush, which the script may change in place.
+template <auto Tool>
+Value lent(wxDC& dc, Self self) {
+  attached<platform::LentTools>(dc).lend(dc);
+  return wrap_borrowed(&(dc.*Tool)(), self);
+}
+
 // A device context that is only lent to the script stays with its lender.
 void free_dc(Self self) {
   const Handle* const handle = handle_of(self);
@@ -233,9 +240,9 @@ void define_drawing(HandWritten<wxDC> klass) {
 void define_tools(HandWritten<wxDC> klass) {
   klass.method("get_background", [](wxDC& dc, Self self) { return wrap_borrowed(&dc.GetBackground(), self); })
       .method<&wxDC::SetBackground>("set_background")
-      .method("get_brush", [](wxDC& dc, Self self) { return wrap_borrowed(&dc.GetBrush(), self); })
+      .method<lent<&wxDC::GetBrush>>("get_brush")
       .method<&wxDC::SetBrush>("set_brush")
-      .method("get_pen", [](wxDC& dc, Self self) { return wrap_borrowed(&dc.GetPen(), self); })
+      .method<lent<&wxDC::GetPen>>("get_pen")
       .method<platform::set_pen>("set_pen")
       .method<&wxDC::SetPalette>("set_palette")
       .method<&wxDC::GetLogicalFunction>("get_logical_function")

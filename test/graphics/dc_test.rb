@@ -269,6 +269,41 @@ class DCTest < WxTest
     assert_equal [RED, WHITE], [rgb(image, 5, 5), rgb(image, 15, 5)]
   end
 
+  def test_the_pen_and_brush_that_a_dc_lends_are_the_ones_it_draws_with
+    pen = nil
+    image = drawn(20, 30) do |dc|
+      dc.set_pen(Wx::Pen.new(Wx::BLACK, 1, Wx::SOLID))
+      dc.get_pen.set_colour(Wx::BLUE)
+      dc.get_pen.set_width(3)
+      dc.draw_line(0, 1, 20, 1)
+      pen = dc.get_pen
+      dc.set_pen(Wx::RED_PEN) # From now on the pen is the red one, and changing it leaves the stock pen alone.
+      assert_equal RED, components(pen.get_colour)
+      pen.set_width(5)
+      dc.draw_line(0, 6, 20, 6)
+      pen.set_style(Wx::TRANSPARENT)
+      dc.draw_line(0, 11, 20, 11)
+      pen.set_style(Wx::USER_DASH)
+      pen.set_width(1)
+      pen.set_dashes([2, 2])
+      dc.draw_line(0, 14, 20, 14)
+
+      dc.set_pen(Wx::TRANSPARENT_PEN)
+      dc.set_brush(Wx::Brush.new(Wx::BLACK, Wx::SOLID))
+      dc.get_brush.set_colour(Wx::GREEN)
+      dc.draw_rectangle(0, 16, 5, 5)
+      dc.get_brush.set_style(Wx::TRANSPARENT)
+      dc.draw_rectangle(5, 16, 5, 5)
+      dc.get_brush.set_stipple(solid(255, 0, 255, 4))
+      dc.draw_rectangle(10, 16, 5, 5)
+    end
+    assert_equal [BLUE, BLUE, RED, RED, WHITE, [0, 255, 0], WHITE, [255, 0, 255]],
+                 [[5, 0], [5, 2], [5, 4], [5, 8], [5, 11], [2, 18], [7, 18], [12, 18]].map { |x, y| rgb(image, x, y) }
+    assert_equal [RED, WHITE], [RED, WHITE] & (0...20).map { rgb(image, _1, 14) }, "a dashed line"
+    assert_equal [RED, 1, Wx::SOLID], [components(Wx::RED_PEN.get_colour), Wx::RED_PEN.get_width, Wx::RED_PEN.get_style]
+    assert_ended { pen.get_width }
+  end
+
   def test_bad_arguments_draw_nothing
     image = drawn do |dc|
       filled(dc)
