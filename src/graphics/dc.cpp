@@ -124,12 +124,6 @@ void draw_bitmap(wxDC& dc, const wxBitmap& bitmap, int x, int y, TrueOnly use_ma
   dc.DrawBitmap(bitmap, x, y, use_mask);
 }
 
-bool blit(wxDC& dc, int x, int y, int width, int height, wxDC& source, int source_x, int source_y,
-          Optional<wxRasterOperationMode, wxCOPY> operation, Optional<TrueOnly> use_mask,
-          Optional<int, wxDefaultCoord> mask_x, Optional<int, wxDefaultCoord> mask_y) {
-  return usable(dc).Blit(x, y, width, height, &usable(source), source_x, source_y, operation, use_mask, mask_x, mask_y);
-}
-
 // The toolkit reads and writes pixels without looking where they are.
 bool is_on_surface(wxDC& dc, int x, int y) {
   return dc.IsOk() && wxRect(dc.GetSize()).Contains(dc.LogicalToDevice(x, y));
@@ -185,12 +179,30 @@ bool draws_with_its_function(const wxDC& dc) {
   return !composing || composing->*&ComposingDC::m_logicalFunctionSupported;
 }
 
-void set_logical_function(wxDC& dc, wxRasterOperationMode function) {
+void require_composable(wxDC& dc, wxRasterOperationMode function) {
   const wxRasterOperationMode previous = dc.GetLogicalFunction();
   dc.SetLogicalFunction(function);
-  if (draws_with_its_function(dc)) return;
+  const bool is_composable = draws_with_its_function(dc);
   dc.SetLogicalFunction(previous);
-  refuse("the device context cannot draw with this logical function");
+  refuse_unless(is_composable, "the device context cannot draw with this logical function");
+}
+
+void set_logical_function(wxDC& dc, wxRasterOperationMode function) {
+  require_composable(dc, function);
+  dc.SetLogicalFunction(function);
+}
+
+// The toolkit's blit draws with the function that it is given, and afterwards puts back only its own record of the
+// DC's function: Cairo's is left as it was, and a function that Cairo cannot compose stops all drawing.
+bool blit(wxDC& dc, int x, int y, int width, int height, wxDC& source, int source_x, int source_y,
+          Optional<wxRasterOperationMode, wxCOPY> operation, Optional<TrueOnly> use_mask,
+          Optional<int, wxDefaultCoord> mask_x, Optional<int, wxDefaultCoord> mask_y) {
+  usable(dc);
+  usable(source);
+  require_composable(dc, operation);
+  const bool is_copied = dc.Blit(x, y, width, height, &source, source_x, source_y, operation, use_mask, mask_x, mask_y);
+  dc.SetLogicalFunction(dc.GetLogicalFunction());
+  return is_copied;
 }
 
 // The DC's own pen or brush, which the script may change in place.

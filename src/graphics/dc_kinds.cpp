@@ -67,8 +67,18 @@ wxPaintDC* new_paint_dc(wxWindow& window) {
   return dc;
 }
 
+// The toolkit gives the DC a new graphics context for each bitmap, and a new context draws with the default logical
+// function, whatever the DC says that it draws with.
+void select_object(wxMemoryDC& dc, wxBitmap& bitmap) {
+  const wxBitmap previous = dc.GetSelectedBitmap();
+  dc.SelectObject(bitmap);
+  if (dc.GetSelectedBitmap().IsOk() && !dc.GetSelectedBitmap().IsSameAs(previous)) {
+    dc.SetLogicalFunction(dc.GetLogicalFunction());
+  }
+}
+
 void define_MemoryDC(HandWritten<wxMemoryDC> klass) {
-  klass.constructor([] { return new_memory_dc(); }).method<&wxMemoryDC::SelectObject>("select_object");
+  klass.constructor([] { return new_memory_dc(); }).method<select_object>("select_object");
 }
 
 void define_WindowDC(HandWritten<wxWindowDC> klass) {

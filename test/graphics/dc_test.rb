@@ -252,8 +252,18 @@ class DCTest < WxTest
     end
   end
 
+  # A memory DC of one colour.
+  def source(brush)
+    Wx::MemoryDC.new.tap do |dc|
+      dc.select_object(Wx::Bitmap.new(4, 4))
+      dc.set_background(brush)
+      dc.clear
+    end
+  end
+
   def test_a_logical_function_that_cairo_cannot_compose_is_refused
     uncomposed = %i[AND AND_INVERT AND_REVERSE EQUIV NAND NOR OR_INVERT OR_REVERSE SET SRC_INVERT]
+    red = source(Wx::RED_BRUSH)
     image = drawn do |dc|
       filled(dc, Wx::RED_BRUSH)
       %i[CLEAR XOR INVERT NO_OP OR COPY].each do |name|
@@ -262,11 +272,41 @@ class DCTest < WxTest
       end
       uncomposed.each do |name|
         assert_refused { dc.set_logical_function(Wx.const_get(name)) }
+        assert_refused(false) { dc.blit(10, 10, 4, 4, red, 0, 0, Wx.const_get(name)) }
         assert_equal [name, Wx::COPY], [name, dc.get_logical_function]
       end
-      dc.draw_rectangle(0, 0, 10, 20)
+      dc.draw_rectangle(0, 0, 10, 10)
     end
-    assert_equal [RED, WHITE], [rgb(image, 5, 5), rgb(image, 15, 5)]
+    assert_equal [RED, WHITE, WHITE], [rgb(image, 5, 5), rgb(image, 12, 12), rgb(image, 15, 5)]
+  ensure
+    red&.free
+  end
+
+  # Cairo's exclusive or of two opaque colours is black.
+  def test_the_function_that_a_dc_reports_is_the_one_that_it_draws_with
+    red = source(Wx::RED_BRUSH)
+    image = drawn do |dc|
+      filled(dc, Wx::RED_BRUSH)
+      assert dc.blit(0, 0, 4, 4, red, 0, 0, Wx::XOR)
+      assert_equal Wx::COPY, dc.get_logical_function
+      dc.draw_rectangle(5, 0, 4, 4)
+      dc.set_logical_function(Wx::XOR)
+      dc.draw_rectangle(10, 0, 4, 4)
+    end
+    assert_equal [BLACK, RED, BLACK], [rgb(image, 1, 1), rgb(image, 6, 1), rgb(image, 11, 1)]
+
+    # A new bitmap gets the function too.
+    dc = Wx::MemoryDC.new
+    dc.set_logical_function(Wx::XOR)
+    bitmap = Wx::Bitmap.new(4, 4)
+    dc.select_object(bitmap)
+    dc.set_background(Wx::WHITE_BRUSH)
+    dc.clear
+    filled(dc, Wx::RED_BRUSH).draw_rectangle(0, 0, 4, 4)
+    dc.free
+    assert_equal BLACK, rgb(bitmap.convert_to_image, 1, 1)
+  ensure
+    red&.free
   end
 
   def test_the_pen_and_brush_that_a_dc_lends_are_the_ones_it_draws_with
