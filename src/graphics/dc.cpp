@@ -3,6 +3,7 @@
 #include <wx/dcgraph.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/binding/binding.h"
 #include "platform/drawing.h"
@@ -162,6 +163,12 @@ std::array<int, 4> get_clipping_box(wxDC& dc) {
   return box;
 }
 
+// A memory DC keeps the size of the bitmap that it had.
+std::array<int, 2> get_size(wxDC& dc) {
+  const wxSize size = dc.IsOk() ? dc.GetSize() : wxSize();
+  return {size.x, size.y};
+}
+
 std::array<double, 2> get_user_scale(wxDC& dc) {
   std::array<double, 2> scale{};
   dc.GetUserScale(&scale[0], &scale[1]);
@@ -190,6 +197,13 @@ void require_composable(wxDC& dc, wxRasterOperationMode function) {
 void set_logical_function(wxDC& dc, wxRasterOperationMode function) {
   require_composable(dc, function);
   dc.SetLogicalFunction(function);
+}
+
+// A memory DC has no graphics context while it has no bitmap, and these methods of the toolkit use one all the
+// same. On a fresh memory DC, whose context only measures text, they change nothing that shows.
+template <auto Method, class... P>
+void in_context(wxDC& dc, P... arguments) {
+  if (dc.GetGraphicsContext()) std::invoke(Method, dc, std::forward<P>(arguments)...);
 }
 
 // The toolkit's blit draws with the function that it is given, and afterwards puts back only its own record of the
@@ -258,7 +272,7 @@ void define_tools(HandWritten<wxDC> klass) {
       .method<platform::set_pen>("set_pen")
       .method<&wxDC::SetPalette>("set_palette")
       .method<&wxDC::GetLogicalFunction>("get_logical_function")
-      .method<set_logical_function>("set_logical_function")
+      .method<in_context<set_logical_function, wxRasterOperationMode>>("set_logical_function")
       .method<&wxDC::GetFont>("get_font")
       .method<&wxDC::SetFont>("set_font")
       .method<&wxDC::GetTextBackground>("get_text_background")
@@ -281,10 +295,7 @@ void define_tools(HandWritten<wxDC> klass) {
 }
 
 void define_coordinates(HandWritten<wxDC> klass) {
-  klass.method("get_size",
-               [](wxDC& dc) {
-                 return std::array{dc.GetSize().x, dc.GetSize().y};
-               })
+  klass.method<get_size>("get_size")
       .method<&wxDC::DeviceToLogicalX>("device_to_logical_x")
       .method<&wxDC::DeviceToLogicalXRel>("device_to_logical_x_rel")
       .method<&wxDC::DeviceToLogicalY>("device_to_logical_y")
@@ -302,7 +313,7 @@ void define_coordinates(HandWritten<wxDC> klass) {
       .method("set_user_scale", [](wxDC& dc, Scale x, Scale y) { dc.SetUserScale(x, y); })
       .method<set_clipping_region>("set_clipping_region")
       .method<get_clipping_box>("get_clipping_box")
-      .method<&wxDC::DestroyClippingRegion>("destroy_clipping_region")
+      .method<in_context<&wxDC::DestroyClippingRegion>>("destroy_clipping_region")
       .method<&wxDC::CalcBoundingBox>("calc_bounding_box")
       .method<&wxDC::ResetBoundingBox>("reset_bounding_box")
       .method<&wxDC::MinX>("min_x")
@@ -324,10 +335,10 @@ void define_DC(HandWritten<wxDC> klass) {
       .method("end_drawing", [](wxDC&) {})
       .method("get_optimization", [](wxDC& dc) { return attached<Optimization>(dc).is_on; })
       .method("set_optimization", [](wxDC& dc, TrueOnly on) { attached<Optimization>(dc).is_on = on; })
-      .action<&wxDC::StartDoc>("start_doc")
-      .method<&wxDC::EndDoc>("end_doc")
-      .method<&wxDC::StartPage>("start_page")
-      .method<&wxDC::EndPage>("end_page");
+      .method<in_context<&wxDC::StartDoc, const wxString&>>("start_doc")
+      .method<in_context<&wxDC::EndDoc>>("end_doc")
+      .method<in_context<&wxDC::StartPage>>("start_page")
+      .method<in_context<&wxDC::EndPage>>("end_page");
   define_drawing(klass);
   define_tools(klass);
   define_coordinates(klass);

@@ -344,6 +344,81 @@ class DCTest < WxTest
     assert_ended { pen.get_width }
   end
 
+  # Arguments for every method of a DC, such that a DC with a bitmap goes on drawing as before.
+  CALLS = <<~RUBY
+    source = Wx::MemoryDC.new.tap { _1.select_object(Wx::Bitmap.new(4, 4)) }
+    bitmap = Wx::Bitmap.new(4, 4)
+    icon = Wx::Icon.new.tap { _1.copy_from_bitmap(bitmap) }
+    points = [Wx::Point.new(0, 0), Wx::Point.new(3, 3), Wx::Point.new(0, 3)]
+    CALLS = {
+      begin_drawing: [], blit: [0, 0, 2, 2, source, 0, 0], calc_bounding_box: [1, 2], clear: [], cross_hair: [1, 2],
+      destroy_clipping_region: [], device_to_logical_x: [3], device_to_logical_x_rel: [3], device_to_logical_y: [3],
+      device_to_logical_y_rel: [3], draw_arc: [0, 0, 5, 5, 2, 2], draw_bitmap: [bitmap, 0, 0, true],
+      draw_check_mark: [0, 0, 4, 4], draw_circle: [3, 3, 2], draw_ellipse: [0, 0, 4, 3],
+      draw_elliptic_arc: [0, 0, 4, 3, 0, 90], draw_icon: [icon, 0, 0], draw_line: [0, 0, 5, 5], draw_lines: [points],
+      draw_point: [1, 1], draw_polygon: [points], draw_rectangle: [0, 0, 4, 4], draw_rotated_text: ["a", 0, 0, 45],
+      draw_spline: [points], draw_text: ["a", 0, 0], draw_rounded_rectangle: [0, 0, 6, 6], end_doc: [],
+      end_drawing: [], end_page: [], flood_fill: [1, 1, Wx::RED], get_background: [], get_background_mode: [],
+      get_brush: [], get_char_height: [], get_char_width: [], get_clipping_box: [], get_font: [],
+      get_logical_function: [], get_map_mode: [], get_optimization: [], get_pen: [], get_pixel: [1, 1], get_size: [],
+      get_text_background: [], get_text_extent: ["ab"], get_text_foreground: [], get_user_scale: [],
+      logical_to_device_x: [3], logical_to_device_x_rel: [3], logical_to_device_y: [3], logical_to_device_y_rel: [3],
+      max_x: [], max_y: [], min_x: [], min_y: [], ok: [], reset_bounding_box: [], set_axis_orientation: [1, 0],
+      set_background: [Wx::RED_BRUSH], set_background_mode: [Wx::SOLID], set_brush: [Wx::RED_BRUSH],
+      set_clipping_region: [0, 0, 4, 4], set_device_origin: [0, 0], set_font: [Wx::NORMAL_FONT],
+      set_logical_function: [Wx::COPY], set_map_mode: [Wx::MM_TEXT], set_optimization: [true],
+      set_palette: [Wx::Palette.new([1], [2], [3])], set_pen: [Wx::RED_PEN], set_text_background: [Wx::RED],
+      set_text_foreground: [Wx::RED], set_user_scale: [1, 1], start_doc: ["doc"], start_page: [],
+      select_object: [Wx::NULL_BITMAP]
+    }
+  RUBY
+
+  FAILURES = [nil, false, 0, -1, "", [0, 0, 0, 0]].map(&:inspect)
+
+  # Without its bitmap a memory DC has no graphics context, and several methods of the toolkit would crash
+  # then, so the calls are made by a script of their own. Each call is on a new DC, which then draws on a bitmap.
+  def test_a_memory_dc_that_has_lost_its_bitmap_is_as_safe_as_a_new_one
+    states = ["nil", "Wx::NULL_BITMAP", "Wx::Icon.new", "Wx::Bitmap.new(0, 0)"]
+    outcome = run_script(<<~RUBY)
+      require "stringio"
+      #{CALLS}
+      [#{states.join(', ')}].each_with_index do |empty, state|
+        CALLS.each do |name, arguments|
+          dc = Wx::MemoryDC.new
+          (dc.select_object(Wx::Bitmap.new(8, 8)); dc.select_object(empty)) if state > 0
+          print state, " ", name, " "
+          $stderr = StringIO.new
+          result = dc.public_send(name, *arguments)
+          warnings = $stderr.string.scan("warning:").size
+          $stderr = STDERR
+          drawn_on = Wx::Bitmap.new(4, 4)
+          dc.select_object(drawn_on)
+          dc.set_pen(Wx::TRANSPARENT_PEN)
+          dc.set_brush(Wx::BLUE_BRUSH)
+          dc.draw_rectangle(0, 0, 4, 4)
+          dc.free
+          result = result.class if result.class.name.start_with?("Wx::")
+          puts [result.inspect, warnings, drawn_on.convert_to_image.get_blue(2, 2)].inspect
+        end
+      end
+    RUBY
+    lines = outcome.out.lines
+    assert outcome.status.success?, "#{lines.last}\n#{outcome.err}"
+    by_state = lines.map(&:split).group_by(&:first).transform_values do |calls|
+      calls.to_h { |_, name, *rest| [name, eval(rest.join(" "))] } # rubocop:disable Security/Eval
+    end
+    fresh = by_state.delete("0")
+    assert_equal [states.size - 1, 75], [by_state.size, fresh.size]
+    by_state.each do |state, calls|
+      calls.each do |name, (result, warnings, blue)|
+        as_fresh = [result, warnings] == fresh[name].take(2)
+        assert as_fresh || (warnings == 1 && FAILURES.include?(result)), "#{states[state.to_i]}: #{name} gave #{result}"
+        assert_equal [name, 255], [name, blue]
+      end
+    end
+    assert_equal [255], fresh.values.map(&:last).uniq
+  end
+
   def test_bad_arguments_draw_nothing
     image = drawn do |dc|
       filled(dc)
