@@ -386,7 +386,7 @@ class DCTest < WxTest
         CALLS.each do |name, arguments|
           dc = Wx::MemoryDC.new
           (dc.select_object(Wx::Bitmap.new(8, 8)); dc.select_object(empty)) if state > 0
-          print state, " ", name, " "
+          print state, "\t", name, "\t"
           $stderr = StringIO.new
           result = dc.public_send(name, *arguments)
           warnings = $stderr.string.scan("warning:").size
@@ -398,14 +398,14 @@ class DCTest < WxTest
           dc.draw_rectangle(0, 0, 4, 4)
           dc.free
           result = result.class if result.class.name.start_with?("Wx::")
-          puts [result.inspect, warnings, drawn_on.convert_to_image.get_blue(2, 2)].inspect
+          puts [result.inspect, warnings, drawn_on.convert_to_image.get_blue(2, 2)].join("\t")
         end
       end
     RUBY
     lines = outcome.out.lines
     assert outcome.status.success?, "#{lines.last}\n#{outcome.err}"
-    by_state = lines.map(&:split).group_by(&:first).transform_values do |calls|
-      calls.to_h { |_, name, *rest| [name, eval(rest.join(" "))] } # rubocop:disable Security/Eval
+    by_state = lines.map { _1.chomp.split("\t") }.group_by(&:first).transform_values do |calls|
+      calls.to_h { |_, name, result, warnings, blue| [name, [result, warnings.to_i, blue.to_i]] }
     end
     fresh = by_state.delete("0")
     assert_equal [states.size - 1, 75], [by_state.size, fresh.size]
