@@ -5,6 +5,8 @@
 require_relative "../bin/support/virtual_display"
 
 ROUNDS = 15
+# Starts vary more than calls, and the best of more of them is steadier.
+LOADING_ROUNDS = 40
 
 def now = Process.clock_gettime(Process::CLOCK_MONOTONIC)
 
@@ -67,19 +69,23 @@ def compare_calls
   report("thread while loop waits", "/s", waiting, thread_turns { sleep 1 })
 end
 
+# A program's start: the module loads and the application object exists.
 def compare_loading
   script = <<~RUBY
     started = Process.clock_gettime(Process::CLOCK_MONOTONIC)
-    require ARGV.first
+    require ARGV[0]
+    Object.const_get(ARGV[1])::App.new
     puts (Process.clock_gettime(Process::CLOCK_MONOTONIC) - started) * 1000
     puts File.read("/proc/self/status")[/VmHWM:\\s*(\\d+)/, 1].to_f / 1024
   RUBY
-  rounds = Array.new(ROUNDS) do
-    %w[wxCorvisto floor].map { |name| IO.popen([RbConfig.ruby, "-I", $LOAD_PATH.first, "-e", script, name], &:readlines) }
+  rounds = Array.new(LOADING_ROUNDS) do
+    [%w[wxCorvisto Wx], %w[floor Floor]].map do |arguments|
+      IO.popen([RbConfig.ruby, "-I", $LOAD_PATH.first, "-e", script, *arguments], &:readlines)
+    end
   end
   times, memory = rounds.transpose.map { |runs| runs.transpose.map { _1.map(&:to_f).min } }.transpose
-  report("require: time", "ms", *times)
-  report("require: peak memory", "MB", *memory)
+  report("require, App.new: time", "ms", *times)
+  report("require, App.new: memory", "MB", *memory)
 end
 
 $stdout.sync = true
