@@ -62,8 +62,11 @@ Value absorb_exception() noexcept {
     throw;
   } catch (const Jump&) {
   } catch (const Refusal& refusal) {
+    // The collector does not look into the exception, and `warn` runs Ruby code.
+    VALUE result = refusal.result.raw;
     warn(current_method_name() + ": " + refusal.reason);
-    return refusal.result;
+    RB_GC_GUARD(result);
+    return {result};
   } catch (const Error& error) {
     make_pending(error);
   } catch (const std::bad_alloc&) {
