@@ -5,6 +5,8 @@
 require_relative "../bin/support/virtual_display"
 
 ROUNDS = 15
+# Starts vary more than calls, and the best of more of them is steadier.
+LOADING_ROUNDS = 40
 
 def now = Process.clock_gettime(Process::CLOCK_MONOTONIC)
 
@@ -30,10 +32,21 @@ module Rows
   def on_get_item_image(_row) = -1
 end
 
+# How often a thread that sleeps 10 ms gets its turn while the block runs, a second at most.
+def thread_turns
+  turns = 0
+  thread = Thread.new { loop { sleep 0.01; turns += 1 } }
+  started = now
+  yield
+  turns / (now - started)
+ensure
+  thread.kill
+end
+
 def compare_calls
   require "wxCorvisto"
   require "floor"
-  Wx::App.new
+  app = Wx::App.new
 
   frames = [Wx::Frame.new(nil, -1, ""), Floor::Frame.new].each { |frame| frame.evt_close {} }
   compare("Integer getter", frames, "get_id")
@@ -49,21 +62,30 @@ def compare_calls
   list.insert_column(0, "")
   list.set_item_count(1)
   compare("virtual-list callback", [list, Floor::ListCtrl.new(frames[1]).extend(Rows)], "get_item_text(0)", count: 100_000)
+
+  shown = Wx::Frame.new(nil, -1, "").tap(&:show)
+  shown.evt_timer(-1) { app.exit_main_loop }
+  waiting = thread_turns { Wx::Timer.new(shown).start(1000, true) && app.main_loop }
+  report("thread while loop waits", "/s", waiting, thread_turns { sleep 1 })
 end
 
+# A program's start: the module loads and the application object exists.
 def compare_loading
   script = <<~RUBY
     started = Process.clock_gettime(Process::CLOCK_MONOTONIC)
-    require ARGV.first
+    require ARGV[0]
+    Object.const_get(ARGV[1])::App.new
     puts (Process.clock_gettime(Process::CLOCK_MONOTONIC) - started) * 1000
     puts File.read("/proc/self/status")[/VmHWM:\\s*(\\d+)/, 1].to_f / 1024
   RUBY
-  rounds = Array.new(ROUNDS) do
-    %w[wxCorvisto floor].map { |name| IO.popen([RbConfig.ruby, "-I", $LOAD_PATH.first, "-e", script, name], &:readlines) }
+  rounds = Array.new(LOADING_ROUNDS) do
+    [%w[wxCorvisto Wx], %w[floor Floor]].map do |arguments|
+      IO.popen([RbConfig.ruby, "-I", $LOAD_PATH.first, "-e", script, *arguments], &:readlines)
+    end
   end
   times, memory = rounds.transpose.map { |runs| runs.transpose.map { _1.map(&:to_f).min } }.transpose
-  report("require: time", "ms", *times)
-  report("require: peak memory", "MB", *memory)
+  report("require, App.new: time", "ms", *times)
+  report("require, App.new: memory", "MB", *memory)
 end
 
 $stdout.sync = true

@@ -9,6 +9,7 @@
 namespace {
 
 VALUE size_class, event_class;
+ID on_init;
 
 const rb_data_type_t unowned_type{"unowned"};
 const rb_data_type_t size_type{.wrap_struct_name = "size",
@@ -93,6 +94,16 @@ VALUE list_new(VALUE klass, VALUE frame) {
 
 VALUE get_item_text(VALUE self, VALUE item) { return to_ruby(unwrap<VirtualList>(self).GetItemText(NUM2INT(item))); }
 
+VALUE app_new(VALUE klass) {
+  auto* const app = new wxApp;
+  wxApp::SetInstance(app);
+  const VALUE self = TypedData_Wrap_Struct(klass, &unowned_type, app);
+  app->SetAppName("floor");
+  app->OnInitGui();
+  if (rb_respond_to(self, on_init)) rb_funcall(self, on_init, 0);
+  return self;
+}
+
 void start_toolkit() {
   static char program[] = "floor";
   char* argv[] = {program, nullptr};
@@ -111,6 +122,10 @@ extern "C" [[gnu::visibility("default")]] void Init_floor() {
     rb_undef_alloc_func(klass);
     return klass;
   };
+  on_init = rb_intern("on_init");
+  const VALUE app = define_class("App");
+  rb_define_singleton_method(app, "new", app_new, 0);
+
   size_class = define_class("Size");
   event_class = define_class("Event");
 

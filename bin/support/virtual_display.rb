@@ -32,10 +32,15 @@ class VirtualDisplay
     @environment
   end
 
+  # A server that does not end within seconds of being asked would hold up a whole run.
   def stop
     @pids.reverse_each do |pid|
       Process.kill(:TERM, pid)
-      Process.wait(pid)
+      ended = Thread.new { Process.wait(pid) }
+      next if ended.join(10)
+
+      Process.kill(:KILL, pid)
+      ended.join
     end
   end
 
@@ -45,7 +50,7 @@ class VirtualDisplay
     IO.pipe do |reader, writer|
       launch("Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset", 3 => writer)
       writer.close
-      Integer(reader.gets || abort("Xvfb did not start"))
+      Integer((reader.wait_readable(60) && reader.gets) || abort("Xvfb did not start"))
     end
   end
 

@@ -60,6 +60,19 @@ void refuse_while_switching(const wxBookCtrlBase& book) {
   refuse_unless(!is_switching && !is_in_change(book), "the notebook cannot add or remove pages while it switches them");
 }
 
+// The toolkit takes a vetoed switch back only once the click or key that asked for it has been handled, so a switch
+// that a script asks for would stay, and the next event would take it back. So the notebook announces a script's
+// switch itself and then changes the page quietly.
+int select_page(wxNotebook& book, size_t index) {
+  const int old = book.GetSelection();
+  if (static_cast<int>(index) == old) return old;
+  const PageChange change(book);
+  if (!book.SendPageChangingEvent(static_cast<int>(index)) || has_ended(&book)) return old;
+  book.ChangeSelection(index);
+  book.SendPageChangedEvent(old, static_cast<int>(index));
+  return old;
+}
+
 bool remove_page(wxNotebook& book, PageIndex index) {
   refuse_while_switching(book);
   const PageChange change(book);
@@ -69,8 +82,12 @@ bool remove_page(wxNotebook& book, PageIndex index) {
 bool insert_page(wxNotebook& book, PlaceIndex index, NewPage page, const wxString& text, Optional<TrueOnly> select,
                  Optional<int, -1> image) {
   refuse_while_switching(book);
-  const PageChange change(book);
-  return book.InsertPage(index, page, text, select, image);
+  {
+    const PageChange change(book);
+    if (!book.InsertPage(index, page, text, false, image)) return false;
+  }
+  if (select) select_page(book, index);
+  return true;
 }
 
 bool add_page(wxNotebook& book, NewPage page, const wxString& text, Optional<TrueOnly> select,
@@ -131,8 +148,10 @@ void define_Notebook(HandWritten<wxNotebook> klass) {
       .method<insert_page>("insert_page")
       .method("advance_selection",
               [](wxNotebook& book, Optional<FalseOnly, true> forward) {
-                const PageChange change(book);
-                book.AdvanceSelection(forward);
+                const int count = static_cast<int>(book.GetPageCount());
+                const int selected = book.GetSelection();
+                if (count == 0 || selected < 0) return;
+                select_page(book, (selected + (forward ? 1 : count - 1)) % count);
               })
       .method("assign_image_list",
               [](wxNotebook& book, wxImageList* list) { book.SetImageList(own_image_list(book, list)); })
@@ -152,11 +171,7 @@ void define_Notebook(HandWritten<wxNotebook> klass) {
               [](wxNotebook& book, PageIndex index, int image) { return book.SetPageImage(index, image); })
       .method<&wxNotebook::GetRowCount>("get_row_count")
       .method<&wxNotebook::GetSelection>("get_selection")
-      .method("set_selection",
-              [](wxNotebook& book, PageIndex index) {
-                const PageChange change(book);
-                return book.SetSelection(index);
-              })
+      .method("set_selection", [](wxNotebook& book, PageIndex index) { return select_page(book, index); })
       .method("set_padding", [](wxNotebook& book, const wxSize& padding) { book.SetPadding(padding); })
       .method("set_page_size", [](wxNotebook& book, const wxSize& size) { book.SetPageSize(size); });
 }

@@ -79,8 +79,14 @@ ItemId id_of(const wxTreeCtrl& tree, const wxTreeItemId& item) {
   return {found == table->by_item.end() ? 0 : found->second};
 }
 
-// An item of the receiver. Unless `WhileDeleted`, none that the toolkit is deleting: the method would walk its
-// half-deleted children.
+// Why a method may not use the item of this record, if it may not. Unless `while_deleted`, it may use none that the
+// toolkit is deleting: the method would walk its half-deleted children.
+const char* unusable(const ItemRecord* record, bool while_deleted) {
+  if (!record) return "there is no item with this id in the tree";
+  return record->doomed && !while_deleted ? "the item is being deleted" : nullptr;
+}
+
+// An item of the receiver.
 template <bool WhileDeleted>
 struct ItemOf {
   int id;
@@ -89,8 +95,7 @@ struct ItemOf {
   static ItemOf from(Value value) { return {value_to_int(value)}; }
   void check(const wxTreeCtrl& tree) const {
     record = find_record(tree, id);
-    refuse_unless(record, "there is no item with this id in the tree");
-    refuse_unless(WhileDeleted || !record->doomed, "the item is being deleted");
+    if (const char* const reason = unusable(record, WhileDeleted)) refuse(reason);
   }
   operator wxTreeItemId() const { return record->item; }
 };
@@ -327,16 +332,31 @@ void set_item_data(wxTreeCtrl&, Item item, TsmTreeItemData& data) {
   data.id = record.id;
 }
 
-std::tuple<ItemId, long> get_first_child(wxTreeCtrl& tree, Item item) {
+using ChildAndCookie = std::tuple<ItemId, long>;
+
+// The parent of a walk over children. For an item that is not there the walk ends: the refused method gives no
+// child and the cookie that it was given, so that a script's loop stops at the child 0.
+struct WalkedItem {
+  int id;
+
+  static WalkedItem from(Value value) { return {value_to_int(value)}; }
+  wxTreeItemId in(const wxTreeCtrl& tree, long cookie) const {
+    const ItemRecord* const record = find_record(tree, id);
+    if (const char* const reason = unusable(record, false)) refuse(reason, to_ruby(ChildAndCookie{{0}, cookie}));
+    return record->item;
+  }
+};
+
+ChildAndCookie get_first_child(wxTreeCtrl& tree, WalkedItem parent) {
   wxTreeItemIdValue cookie;
-  const wxTreeItemId child = tree.GetFirstChild(item, cookie);
+  const wxTreeItemId child = tree.GetFirstChild(parent.in(tree, 0), cookie);
   return {id_of(tree, child), reinterpret_cast<intptr_t>(cookie)};
 }
 
 // To the toolkit a cookie is the position of the next child, which it checks.
-std::tuple<ItemId, long> get_next_child(wxTreeCtrl& tree, Item item, long position) {
+ChildAndCookie get_next_child(wxTreeCtrl& tree, WalkedItem parent, long position) {
   auto cookie = reinterpret_cast<wxTreeItemIdValue>(static_cast<intptr_t>(position));
-  const wxTreeItemId child = tree.GetNextChild(item, cookie);
+  const wxTreeItemId child = tree.GetNextChild(parent.in(tree, position), cookie);
   return {id_of(tree, child), reinterpret_cast<intptr_t>(cookie)};
 }
 

@@ -7,7 +7,6 @@
 #include <wx/scopeguard.h>
 #include <wx/socket.h>
 
-#include <chrono>
 #include <cstdio>
 
 #include "core/binding/binding.h"
@@ -26,12 +25,46 @@ bool serve_interpreter(F function) {
   return callback([=] { protect(function); }, InLoop::propagate);
 }
 
+// An interrupt that kept the lock from being released, such as another thread's turn, which
+// `rb_thread_interrupted` does not tell of.
+bool interrupt_held_back = false;
+
 void handle_interrupts() {
+  interrupt_held_back = false;
   serve_interpreter([] { rb_thread_check_ints(); });
 }
 
 bool is_interrupted() {
-  return context.loop && !context.pending_jump && ruby_native_thread_p() && rb_thread_interrupted(rb_thread_current());
+  return context.loop && !context.pending_jump && ruby_native_thread_p() &&
+         (interrupt_held_back || rb_thread_interrupted(rb_thread_current()));
+}
+
+// The interpreter's other threads run while a loop waits for events, and the lock is back before the loop
+// dispatches anything. Under a script's call that runs no loop, the toolkit waits for something of its own and keeps
+// the lock, as it would for a block.
+int wait_for_events(platform::Poll poll, void* descriptors, unsigned count, int timeout) {
+  int result = 0;
+  auto wait = [&] { result = poll(descriptors, count, timeout); };
+  if (timeout != 0 && (context.loop || !context.in_call)) {
+    switch (run_unlocked(wait, platform::wake_loops)) {
+      case Unlocked::ran: return result;
+      case Unlocked::interrupted:
+        // The interrupt is for the loop to serve, which it does once it has looked at its sources again.
+        if (context.loop) {
+          interrupt_held_back = true;
+          timeout = 0;
+        }
+        break;
+      case Unlocked::not_now: break;
+    }
+  }
+  wait();
+  return result;
+}
+
+// Under a stream of idle events the loop never waits, so they hand the lock to any thread that wants it.
+void share_interpreter() {
+  if (!rb_thread_alone()) serve_interpreter([] { rb_thread_schedule(); });
 }
 
 class TsmApp : public wxApp {
@@ -85,24 +118,13 @@ class TsmApp : public wxApp {
  private:
   void OnIdle(wxIdleEvent&) {
     handle_interrupts();
-    if (context.loop ? context.loop->waits() : !context.in_call) let_threads_run();
+    if (context.loop ? context.loop->waits() : !context.in_call) share_interpreter();
     if (!context.pending_jump) wxLog::FlushActive();
     // An application that another thread replaced just now may be among the objects to delete.
     if (this == wxTheApp) delete_pending_objects();
     if (context.loop) context.loop->stop_if_due();
     if (s_looping && context.depth > 0 && all_top_level_windows_ended()) ExitMainLoop();
   }
-
-  // In short steps, because only this thread may ask the toolkit whether it has work.
-  void let_threads_run() {
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + 100ms;
-    while (!has_work() && steady_clock::now() < deadline) {
-      if (!serve_interpreter([] { rb_thread_wait_for({.tv_usec = 1000}); })) return;
-    }
-  }
-
-  bool has_work() const { return platform::native_events_pending() || HasPendingEvents() || has_pending_deletions(); }
 
   // Beneath a block no window is deleted, so the toolkit would not notice that the last one has gone.
   static bool all_top_level_windows_ended() {
@@ -212,7 +234,10 @@ void start_toolkit() {
   wxHelpProvider::Set(new wxSimpleHelpProvider);  // Without one, windows forget their help texts.
   wxSizerFlags::DisableConsistencyChecks();
   wxSocketBase::Initialize();  // Only this thread may, and the first socket could be another's.
-  if (has_display()) platform::run_in_loop_when(is_interrupted, handle_interrupts);
+  if (has_display()) {
+    platform::run_in_loop_when(is_interrupted, handle_interrupts);
+    platform::wait_for_events_through(wait_for_events);
+  }
 }
 
 }  // namespace corvisto

@@ -97,7 +97,7 @@ void define_Bitmap(HandWritten<wxBitmap> klass) {
       .method("ok", [](wxGDIObject& picture) { return picture.IsOk(); })
       .method<set_mask>("set_mask")
       .method<get_mask>("get_mask")
-      .method("convert_to_image", [](wxBitmap& bitmap) { return bitmap.IsOk() ? bitmap.ConvertToImage() : wxImage(); });
+      .method("convert_to_image", [](wxBitmap& bitmap) { return platform::image_of(bitmap); });
 }
 
 wxMask new_mask(Arguments arguments) {

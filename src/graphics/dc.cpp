@@ -3,6 +3,7 @@
 #include <wx/dcgraph.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/binding/binding.h"
 #include "platform/drawing.h"
@@ -124,12 +125,6 @@ void draw_bitmap(wxDC& dc, const wxBitmap& bitmap, int x, int y, TrueOnly use_ma
   dc.DrawBitmap(bitmap, x, y, use_mask);
 }
 
-bool blit(wxDC& dc, int x, int y, int width, int height, wxDC& source, int source_x, int source_y,
-          Optional<wxRasterOperationMode, wxCOPY> operation, Optional<TrueOnly> use_mask,
-          Optional<int, wxDefaultCoord> mask_x, Optional<int, wxDefaultCoord> mask_y) {
-  return usable(dc).Blit(x, y, width, height, &usable(source), source_x, source_y, operation, use_mask, mask_x, mask_y);
-}
-
 // The toolkit reads and writes pixels without looking where they are.
 bool is_on_surface(wxDC& dc, int x, int y) {
   return dc.IsOk() && wxRect(dc.GetSize()).Contains(dc.LogicalToDevice(x, y));
@@ -168,6 +163,12 @@ std::array<int, 4> get_clipping_box(wxDC& dc) {
   return box;
 }
 
+// A memory DC keeps the size of the bitmap that it had.
+std::array<int, 2> get_size(wxDC& dc) {
+  const wxSize size = dc.IsOk() ? dc.GetSize() : wxSize();
+  return {size.x, size.y};
+}
+
 std::array<double, 2> get_user_scale(wxDC& dc) {
   std::array<double, 2> scale{};
   dc.GetUserScale(&scale[0], &scale[1]);
@@ -185,12 +186,44 @@ bool draws_with_its_function(const wxDC& dc) {
   return !composing || composing->*&ComposingDC::m_logicalFunctionSupported;
 }
 
-void set_logical_function(wxDC& dc, wxRasterOperationMode function) {
+void require_composable(wxDC& dc, wxRasterOperationMode function) {
   const wxRasterOperationMode previous = dc.GetLogicalFunction();
   dc.SetLogicalFunction(function);
-  if (draws_with_its_function(dc)) return;
+  const bool is_composable = draws_with_its_function(dc);
   dc.SetLogicalFunction(previous);
-  refuse("the device context cannot draw with this logical function");
+  refuse_unless(is_composable, "the device context cannot draw with this logical function");
+}
+
+void set_logical_function(wxDC& dc, wxRasterOperationMode function) {
+  require_composable(dc, function);
+  dc.SetLogicalFunction(function);
+}
+
+// A memory DC has no graphics context while it has no bitmap, and these methods of the toolkit use one all the
+// same. On a fresh memory DC, whose context only measures text, they change nothing that shows.
+template <auto Method, class... P>
+void in_context(wxDC& dc, P... arguments) {
+  if (dc.GetGraphicsContext()) std::invoke(Method, dc, std::forward<P>(arguments)...);
+}
+
+// The toolkit's blit draws with the function that it is given, and afterwards puts back only its own record of the
+// DC's function: Cairo's is left as it was, and a function that Cairo cannot compose stops all drawing.
+bool blit(wxDC& dc, int x, int y, int width, int height, wxDC& source, int source_x, int source_y,
+          Optional<wxRasterOperationMode, wxCOPY> operation, Optional<TrueOnly> use_mask,
+          Optional<int, wxDefaultCoord> mask_x, Optional<int, wxDefaultCoord> mask_y) {
+  usable(dc);
+  usable(source);
+  require_composable(dc, operation);
+  const bool is_copied = dc.Blit(x, y, width, height, &source, source_x, source_y, operation, use_mask, mask_x, mask_y);
+  dc.SetLogicalFunction(dc.GetLogicalFunction());
+  return is_copied;
+}
+
+// The DC's own pen or brush, which the script may change in place.
+template <auto Tool>
+Value lent(wxDC& dc, Self self) {
+  attached<platform::LentTools>(dc).lend(dc);
+  return wrap_borrowed(&(dc.*Tool)(), self);
 }
 
 // A device context that is only lent to the script stays with its lender.
@@ -233,13 +266,13 @@ void define_drawing(HandWritten<wxDC> klass) {
 void define_tools(HandWritten<wxDC> klass) {
   klass.method("get_background", [](wxDC& dc, Self self) { return wrap_borrowed(&dc.GetBackground(), self); })
       .method<&wxDC::SetBackground>("set_background")
-      .method("get_brush", [](wxDC& dc, Self self) { return wrap_borrowed(&dc.GetBrush(), self); })
+      .method<lent<&wxDC::GetBrush>>("get_brush")
       .method<&wxDC::SetBrush>("set_brush")
-      .method("get_pen", [](wxDC& dc, Self self) { return wrap_borrowed(&dc.GetPen(), self); })
+      .method<lent<&wxDC::GetPen>>("get_pen")
       .method<platform::set_pen>("set_pen")
       .method<&wxDC::SetPalette>("set_palette")
       .method<&wxDC::GetLogicalFunction>("get_logical_function")
-      .method<set_logical_function>("set_logical_function")
+      .method<in_context<set_logical_function, wxRasterOperationMode>>("set_logical_function")
       .method<&wxDC::GetFont>("get_font")
       .method<&wxDC::SetFont>("set_font")
       .method<&wxDC::GetTextBackground>("get_text_background")
@@ -262,10 +295,7 @@ void define_tools(HandWritten<wxDC> klass) {
 }
 
 void define_coordinates(HandWritten<wxDC> klass) {
-  klass.method("get_size",
-               [](wxDC& dc) {
-                 return std::array{dc.GetSize().x, dc.GetSize().y};
-               })
+  klass.method<get_size>("get_size")
       .method<&wxDC::DeviceToLogicalX>("device_to_logical_x")
       .method<&wxDC::DeviceToLogicalXRel>("device_to_logical_x_rel")
       .method<&wxDC::DeviceToLogicalY>("device_to_logical_y")
@@ -283,7 +313,7 @@ void define_coordinates(HandWritten<wxDC> klass) {
       .method("set_user_scale", [](wxDC& dc, Scale x, Scale y) { dc.SetUserScale(x, y); })
       .method<set_clipping_region>("set_clipping_region")
       .method<get_clipping_box>("get_clipping_box")
-      .method<&wxDC::DestroyClippingRegion>("destroy_clipping_region")
+      .method<in_context<&wxDC::DestroyClippingRegion>>("destroy_clipping_region")
       .method<&wxDC::CalcBoundingBox>("calc_bounding_box")
       .method<&wxDC::ResetBoundingBox>("reset_bounding_box")
       .method<&wxDC::MinX>("min_x")
@@ -305,10 +335,10 @@ void define_DC(HandWritten<wxDC> klass) {
       .method("end_drawing", [](wxDC&) {})
       .method("get_optimization", [](wxDC& dc) { return attached<Optimization>(dc).is_on; })
       .method("set_optimization", [](wxDC& dc, TrueOnly on) { attached<Optimization>(dc).is_on = on; })
-      .action<&wxDC::StartDoc>("start_doc")
-      .method<&wxDC::EndDoc>("end_doc")
-      .method<&wxDC::StartPage>("start_page")
-      .method<&wxDC::EndPage>("end_page");
+      .method<in_context<&wxDC::StartDoc, const wxString&>>("start_doc")
+      .method<in_context<&wxDC::EndDoc>>("end_doc")
+      .method<in_context<&wxDC::StartPage>>("start_page")
+      .method<in_context<&wxDC::EndPage>>("end_page");
   define_drawing(klass);
   define_tools(klass);
   define_coordinates(klass);

@@ -5,6 +5,7 @@
 #include <list>
 
 #include "core/binding/binding.h"
+#include "platform/native_bitmap.h"
 
 namespace corvisto {
 namespace {
@@ -17,12 +18,20 @@ struct Surface {
   Watch window_end;
 };
 
+void let_go(wxDC& dc) { dc.SetGraphicsContext(nullptr); }
+
+// Its bitmap is no longer drawn on, however long the DC's memory waits.
+void let_go(wxMemoryDC& dc) {
+  if (dc.GetSelectedBitmap().IsOk()) platform::end_drawing_on(dc.GetSelectedBitmap());
+  dc.SetGraphicsContext(nullptr);
+}
+
 template <class DC>
 DC* letting_go_when_ended(DC* dc) {
   Surface& surface = attached<Surface>(*dc);
   surface.dc_end.reset(&handle_of(dc), [dc, &surface] {
     surface.window_end.reset();
-    dc->SetGraphicsContext(nullptr);
+    let_go(*dc);
   });
   return dc;
 }
@@ -67,8 +76,21 @@ wxPaintDC* new_paint_dc(wxWindow& window) {
   return dc;
 }
 
+// The toolkit gives the DC a new graphics context for each bitmap, and none at all without one. A new context
+// draws with the default logical function, whatever the DC says that it draws with.
+void select_object(wxMemoryDC& dc, wxBitmap& bitmap) {
+  const wxBitmap previous = dc.GetSelectedBitmap();
+  dc.SelectObject(bitmap);
+  const wxBitmap& selected = dc.GetSelectedBitmap();
+  if (selected.IsSameAs(previous)) return;
+  if (previous.IsOk()) platform::end_drawing_on(previous);
+  if (!selected.IsOk()) return;
+  platform::begin_drawing_on(selected);
+  dc.SetLogicalFunction(dc.GetLogicalFunction());
+}
+
 void define_MemoryDC(HandWritten<wxMemoryDC> klass) {
-  klass.constructor([] { return new_memory_dc(); }).method<&wxMemoryDC::SelectObject>("select_object");
+  klass.constructor([] { return new_memory_dc(); }).method<select_object>("select_object");
 }
 
 void define_WindowDC(HandWritten<wxWindowDC> klass) {

@@ -34,6 +34,36 @@ platform::Pen new_pen(Arguments arguments) {
   }
 }
 
+// A DC lends its own pen and brush to scripts, and has to hear of each change to them.
+template <auto Change, class = decltype(Change)>
+struct PassedOn;
+
+template <auto Change, class T, class... P>
+struct PassedOn<Change, void (T::*)(P...)> {
+  static void change(T& object, P... arguments) {
+    (object.*Change)(std::forward<P>(arguments)...);
+    platform::pass_on(object);
+  }
+};
+
+template <auto Change, class T, class... P>
+struct PassedOn<Change, void (*)(T&, P...)> {
+  static void change(T& object, P... arguments) {
+    Change(object, std::forward<P>(arguments)...);
+    platform::pass_on(object);
+  }
+};
+
+template <auto Change>
+constexpr auto passed_on = PassedOn<Change>::change;
+
+template <class T, class Style>
+void set_style(T& object, Style style) {
+  object.SetStyle(style);
+}
+
+void set_width(wxPen& pen, PenWidth width) { pen.SetWidth(width); }
+
 // A pen or brush without data answers with zero or the null colour, and without the toolkit's complaint.
 template <auto Getter, class T = wxPen>
 auto property(T& object) {
@@ -64,13 +94,13 @@ void define_Pen(HandWritten<wxPen> klass) {
       .method<get_dashes>("get_dashes")
       .method<get_stipple<wxPen>>("get_stipple")
       .method<&wxPen::IsOk>("ok")
-      .method<&wxPen::SetCap>("set_cap")
-      .method<set_colour<wxPen>>("set_colour")
-      .method<set_dashes>("set_dashes")
-      .method<&wxPen::SetJoin>("set_join")
-      .method<&wxPen::SetStipple>("set_stipple")
-      .method("set_style", [](wxPen& pen, wxPenStyle style) { pen.SetStyle(style); })
-      .method("set_width", [](wxPen& pen, PenWidth width) { pen.SetWidth(width); });
+      .method<passed_on<&wxPen::SetCap>>("set_cap")
+      .method<passed_on<set_colour<wxPen>>>("set_colour")
+      .method<passed_on<set_dashes>>("set_dashes")
+      .method<passed_on<&wxPen::SetJoin>>("set_join")
+      .method<passed_on<&wxPen::SetStipple>>("set_stipple")
+      .method<passed_on<set_style<wxPen, wxPenStyle>>>("set_style")
+      .method<passed_on<set_width>>("set_width");
 }
 
 wxBrush new_brush(Arguments arguments) {
@@ -89,9 +119,9 @@ void define_Brush(HandWritten<wxBrush> klass) {
       .method<get_stipple<wxBrush>>("get_stipple")
       .method<property<&wxBrush::GetStyle, wxBrush>>("get_style")
       .method<&wxBrush::IsOk>("ok")
-      .method<set_colour<wxBrush>>("set_colour")
-      .method<&wxBrush::SetStipple>("set_stipple")
-      .method("set_style", [](wxBrush& brush, wxBrushStyle style) { brush.SetStyle(style); });
+      .method<passed_on<set_colour<wxBrush>>>("set_colour")
+      .method<passed_on<&wxBrush::SetStipple>>("set_stipple")
+      .method<passed_on<set_style<wxBrush, wxBrushStyle>>>("set_style");
 }
 
 const ClassRegistrar pen_class{"Pen", "Object", define_Pen};

@@ -24,9 +24,27 @@ bool is_over(GtkWindow* window, GtkWidget* owner) {
   return false;
 }
 
+GPollFunc toolkit_poll = nullptr;
+int (*waiting)(Poll, void*, unsigned, int) = nullptr;
+
+int call_toolkit_poll(void* descriptors, unsigned count, int timeout) {
+  return toolkit_poll(static_cast<GPollFD*>(descriptors), count, timeout);
+}
+
+int poll_through_waiting(GPollFD* descriptors, unsigned count, int timeout) {
+  return waiting(call_toolkit_poll, descriptors, count, timeout);
+}
+
 }  // namespace
 
-bool native_events_pending() { return g_main_context_pending(nullptr); }
+void wait_for_events_through(int (*wait)(Poll poll, void* descriptors, unsigned count, int timeout)) {
+  // A host application may have a poll of its own, which goes on doing the waiting.
+  toolkit_poll = g_main_context_get_poll_func(nullptr);
+  waiting = wait;
+  g_main_context_set_poll_func(nullptr, poll_through_waiting);
+}
+
+void wake_loops() { g_main_context_wakeup(nullptr); }
 
 void flush_display() {
   if (GdkDisplay* display = gdk_display_get_default()) gdk_display_flush(display);

@@ -9,7 +9,14 @@ typedef struct _GtkWindow GtkWindow;
 
 namespace corvisto::platform {
 
-bool native_events_pending();
+// The poll through which GLib waits for events, with the descriptors that it watches.
+using Poll = int (*)(void* descriptors, unsigned count, int timeout);
+
+// Has every loop wait for events through `wait`, which is to call `poll` with the rest of its arguments.
+void wait_for_events_through(int (*wait)(Poll poll, void* descriptors, unsigned count, int timeout));
+
+// Makes a loop that is waiting for events look again at once. Safe from any thread.
+void wake_loops();
 
 // A window that was hidden stays on the screen until this is done, as every loop does by itself.
 void flush_display();

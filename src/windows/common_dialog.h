@@ -13,6 +13,9 @@ class TsmCommonDialog : public wxDialog {
   int ShowModal() final;
   void EndModal(int code) final;
   bool IsModal() const final { return m_native; }
+  // The native dialog stands for this one on the screen. The toolkit never counts a message box as shown: GTK runs
+  // that one by itself.
+  bool IsShown() const final { return m_native && m_native->IsShown(); }
   bool Show(bool show) final;
   wxClassInfo* GetClassInfo() const final { return m_class; }
 

@@ -45,9 +45,18 @@ class TsmFileDialog : public TsmCommonDialog {
   void set_path(const wxString& path) { select(directory_in(path), name_in(path)); }
 
   const wxString& wildcard() const { return m_wildcard; }
-  void set_wildcard(const wxString& wildcard) { m_wildcard = wildcard; }
+  // As with the toolkit's own, a new wildcard starts again from its first filter.
+  void set_wildcard(const wxString& wildcard) {
+    m_wildcard = wildcard;
+    m_filter_index.reset();
+  }
   int filter_index() const { return m_filter_index.value_or(0); }
   void set_filter_index(int index) { m_filter_index = index; }
+  // As the native dialog will count them.
+  int filter_count() const {
+    wxArrayString descriptions, patterns;
+    return wxParseCommonDialogsFilter(platform::native_wildcard(m_wildcard), descriptions, patterns);
+  }
 
  private:
   void select(const wxString& directory, const wxString& filename) {
@@ -76,6 +85,14 @@ class TsmFileDialog : public TsmCommonDialog {
   std::optional<int> m_filter_index;  // Without one, the toolkit goes by the file name.
 };
 
+// The toolkit would take any index, and fail its check only once the native dialog is made.
+struct FilterIndex : Rule<int> {
+  static FilterIndex from(Value value) { return {value_to_int(value)}; }
+  void check(const TsmFileDialog& dialog) const {
+    refuse_unless(value >= 0 && value < dialog.filter_count(), "the wildcard has no filter with this index");
+  }
+};
+
 void define_FileDialog(HandWritten<TsmFileDialog> klass) {
   klass
       .constructor<Identity::none>([](Typed<wxWindow&> parent, Typed<wxString, "Choose a file"> message,
@@ -96,7 +113,7 @@ void define_FileDialog(HandWritten<TsmFileDialog> klass) {
       .method<&TsmFileDialog::wildcard>("get_wildcard")
       .method<&TsmFileDialog::set_wildcard>("set_wildcard")
       .method<&TsmFileDialog::filter_index>("get_filter_index")
-      .method<&TsmFileDialog::set_filter_index>("set_filter_index")
+      .method("set_filter_index", [](TsmFileDialog& dialog, FilterIndex index) { dialog.set_filter_index(index); })
       .method("get_style", [](TsmFileDialog& dialog) { return Style{dialog.GetWindowStyle()}; })
       .method("set_style", [](TsmFileDialog& dialog, Style style) { dialog.SetWindowStyle(style); });
 }

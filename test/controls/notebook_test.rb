@@ -1,5 +1,6 @@
 # frozen_string_literal: true
 
+require "tempfile"
 require "test_helper"
 
 class NotebookTest < WxTest
@@ -21,6 +22,30 @@ class NotebookTest < WxTest
 
   def texts(book) = Array.new(book.get_page_count) { book.get_page_text(_1) }
 
+  def colour_of(window) = window.get_background_colour.then { [_1.red, _1.green, _1.blue] }
+
+  # GTK shows the page: only a mapped page paints.
+  def assert_shown(book, index)
+    painted(book.get_page(index))
+    assert_eventually(colour_of(book.get_page(index))) { screen_pixel(book) }
+  end
+
+  # What the toolkit and GTK print on the process's own standard error while the block runs.
+  def native_output
+    Tempfile.create("stderr") do |file|
+      saved = STDERR.dup
+      STDERR.reopen(file)
+      begin
+        yield
+      ensure
+        STDERR.reopen(saved)
+        saved.close
+      end
+      file.rewind
+      file.read
+    end
+  end
+
   def test_pages_on_screen
     book = notebook
     book.insert_page(1, page(book), "Grüße", true)
@@ -36,7 +61,7 @@ class NotebookTest < WxTest
     shown = book.get_page(2)
     assert_equal Wx::Window, shown.class
     refute_same shown, book.get_page(2)
-    assert_equal COLOURS[1], shown.get_background_colour.then { [_1.red, _1.green, _1.blue] }
+    assert_equal COLOURS[1], colour_of(shown)
 
     assert_equal true, book.remove_page(2)
     assert_equal 3, book.get_page_count
@@ -45,7 +70,7 @@ class NotebookTest < WxTest
     assert_equal 2, book.get_selection
   end
 
-  def test_real_clicks_on_a_tab_and_veto
+  def test_real_clicks_and_keys_on_a_tab_and_veto
     book = notebook
     events = []
     veto = true
@@ -59,10 +84,13 @@ class NotebookTest < WxTest
     show
     click(book, SECOND_TAB, tab_height(book) / 2)
     wait_until { events.any? }
+    book.get_page(0).set_focus
+    press("ctrl+Page_Down")
+    wait_until { events.size == 2 }
     Wx.yield
-    assert_equal [[:changing, Wx::NotebookEvent, 1, 0]], events
+    assert_equal [[:changing, Wx::NotebookEvent, 1, 0]] * 2, events
     assert_equal 0, book.get_selection
-    assert_eventually(COLOURS[0]) { screen_pixel(book) }
+    assert_shown(book, 0)
 
     veto = false
     events.clear
@@ -70,6 +98,52 @@ class NotebookTest < WxTest
     wait_until { events.size == 2 }
     assert_equal [[:changing, Wx::NotebookEvent, 1, 0], [:changed, Wx::NotebookEvent, 1, 0]], events
     assert_eventually(COLOURS[1]) { screen_pixel(book) }
+  end
+
+  # Every switch that a script asks for is announced, and a veto keeps the page that was selected, also where a new
+  # page comes before it.
+  def test_the_switches_of_a_script_can_be_vetoed
+    book = notebook
+    events = []
+    veto = true
+    book.evt_notebook_page_changing(book.get_id) do |event|
+      events << [:changing, event.get_selection, event.get_old_selection]
+      event.veto if veto
+    end
+    book.evt_notebook_page_changed(book.get_id) { |event| events << [:changed, event.get_selection, event.get_old_selection] }
+    show
+    extra = [[255, 255, 0], [0, 255, 255], [255, 0, 255], [255, 255, 255]].map { page(book, _1) }
+
+    # A call, the page it would select and the page selected before, and the selection afterwards.
+    vetoed = [
+      [-> { book.set_selection(2) }, [2, 0], 0],
+      [-> { book.advance_selection }, [1, 0], 0],
+      [-> { book.advance_selection(false) }, [2, 0], 0],
+      [-> { book.add_page(extra[0], "added", true) }, [3, 0], 0],
+      [-> { book.insert_page(0, extra[1], "inserted", true) }, [0, 1], 1]
+    ]
+    allowed = [
+      [-> { book.set_selection(3) }, [3, 1], 3],
+      [-> { book.advance_selection }, [4, 3], 4],
+      [-> { book.advance_selection(false) }, [3, 4], 3],
+      [-> { book.add_page(extra[2], "added", true) }, [5, 3], 5],
+      [-> { book.insert_page(1, extra[3], "inserted", true) }, [1, 6], 1]
+    ]
+    [[true, vetoed], [false, allowed]].each do |vetoes, cases|
+      veto = vetoes
+      cases.each do |call, (to, from), selection|
+        events.clear
+        assert_equal "", native_output(&call)
+        expected = [[:changing, to, from]]
+        expected << [:changed, to, from] unless vetoes
+        assert_equal [expected, selection], [events, book.get_selection]
+        assert_shown(book, selection)
+      end
+    end
+    assert_equal [0, 255, 255], colour_of(book.get_page(0))
+    events.clear
+    assert_equal 1, book.set_selection(1)
+    assert_empty events
   end
 
   def test_bad_indexes_are_refused_and_change_nothing
@@ -144,6 +218,11 @@ class NotebookTest < WxTest
     other.evt_notebook_page_changed(other.get_id) { other.destroy }
     assert_equal true, other.remove_page(0)
     assert ended?(other)
+
+    last = notebook
+    last.evt_notebook_page_changing(last.get_id) { last.destroy }
+    assert_equal 0, last.set_selection(1)
+    assert ended?(last)
   end
 
   # A page that the notebook shows for the first time is realized in the middle of the switch, and its event is

@@ -70,9 +70,31 @@ class TreeCtrlTest < WxTest
       assert_refused(0) { tree.get_item_parent(id) }
       assert_refused(false) { tree.is_expanded(id) }
       assert_refused { tree.delete(id) }
+      # No relative and no children, so that a walk over them ends.
+      %i[get_last_child get_next_sibling get_prev_sibling get_next_visible get_prev_visible get_children_count].each do |name|
+        assert_refused(0) { tree.public_send(name, id) }
+      end
+      assert_refused([0, 0]) { tree.get_first_child(id) }
+      assert_refused([0, 7]) { tree.get_next_child(id, 7) }
+      assert_refused([]) { children(id) }
     end
     assert_raises(TypeError) { tree.get_item_text(nil) }
     assert_equal [%w[one three four], "elsewhere"], [texts(root), other.get_item_text(foreign)]
+  end
+
+  # The warning runs Ruby code, which may collect garbage before the result reaches the script.
+  def test_the_end_of_a_walk_outlives_a_collection_while_it_warns
+    original = Warning.method(:warn)
+    Warning.define_singleton_method(:warn) do |*arguments, **options|
+      original.call(*arguments, **options)
+      GC.start
+      Array.new(1000) { "x" * 40 } # Into the places that were freed.
+    end
+    walks = nil
+    capture_io { walks = Array.new(200) { tree.get_next_child(0, _1) } }
+    assert_equal Array.new(200) { [0, _1] }, walks
+  ensure
+    Warning.singleton_class.remove_method(:warn)
   end
 
   def test_insertion_places_and_their_checks
@@ -190,6 +212,7 @@ class TreeCtrlTest < WxTest
     tree.evt_tree_delete_item(tree.get_id) do |event|
       item = event.get_item
       seen << [tree.get_item_text(item), tree.get_item_data(item)&.get_id, tree.get_count]
+      assert_refused([]) { children(item) }
       assert_refused { tree.delete(item) }
       assert_refused { tree.delete(root) } if item == below
       assert_refused(0) { tree.append_item(item, "child") } if item == one

@@ -65,6 +65,98 @@ class AppTest < WxTest
     RUBY
   end
 
+  # By itself such a thread runs about 95 times a second. Once the loop held it to a few turns, or to nine while idle
+  # time was requested, at the cost of a whole core.
+  def test_a_sleeping_thread_keeps_its_pace_while_the_loop_waits_or_idles
+    outcome = run_script(<<~RUBY)
+      frame.show
+      turns = idles = 0
+      Thread.new { loop { sleep 0.01; turns += 1 } }
+      clocks = -> { [Process::CLOCK_MONOTONIC, Process::CLOCK_PROCESS_CPUTIME_ID].map { Process.clock_gettime(_1) } }
+      frame.evt_timer(-1) { app.exit_main_loop }
+      [false, true].each do |more|
+        frame.evt_idle { |event| idles += 1; event.request_more if more }
+        Wx::Timer.new(frame).start(1000, true)
+        turns = idles = 0
+        started = clocks.call
+        app.main_loop
+        wall, cpu = clocks.call.zip(started).map { _1 - _2 }
+        puts [turns / wall, idles / wall, cpu / wall].join(" ")
+      end
+    RUBY
+    (waiting, busy) = outcome.out.lines.map { |line| line.split.map(&:to_f) }
+    refute_nil busy, outcome.err
+    assert_operator waiting[0], :>, 45, "turns a second while the loop waits"
+    assert_operator waiting[2], :<, 0.5, "the share of a core that the waiting loop takes"
+    assert_operator busy[0], :>, 30, "turns a second while idle time is requested"
+    assert_operator busy[1], :>, 100, "idle events a second"
+  end
+
+  def test_a_worker_thread_updates_windows_while_the_loop_waits
+    panel = Wx::Panel.new(frame, -1)
+    gauge = Wx::Gauge.new(panel, -1, 1000, Wx::Point.new(10, 10), Wx::Size.new(300, 24))
+    text = Wx::TextCtrl.new(panel, -1, "", Wx::Point.new(10, 50), Wx::Size.new(300, 100), Wx::TE_MULTILINE)
+    frame.create_status_bar
+    show(frame)
+    # The theme draws a thin blue bar somewhere in the gauge's height.
+    filled_at = lambda do |x|
+      left, top = screen_position(gauge, x, 0)
+      column = tool("import", "-silent", "-window", "root", "-crop", "1x24+#{left}+#{top}", "-depth", 8, "rgb:-")
+      column.bytes.each_slice(3).any? { |red, _, blue| blue > red + 60 }
+    end
+    assert_equal [false, false], [filled_at.call(4), filled_at.call(296)]
+
+    worker = Thread.new do
+      1000.times do |step|
+        gauge.set_value(step + 1)
+        text.append_text("#{step + 1}\n")
+        frame.set_status_text("step #{step + 1}")
+        sleep 0.001
+      end
+      APP.exit_main_loop
+    end
+    frame.evt_timer(-1) { APP.exit_main_loop } # A limit for a worker that never gets its turns.
+    Wx::Timer.new(frame).start(30_000, true)
+    started = now
+    APP.main_loop
+    assert_operator now - started, :<, 20
+    refute worker.alive?
+
+    assert_equal [1000, "1000", "step 1000"], [gauge.get_value, text.get_line_text(999), frame.get_status_bar.get_status_text(0)]
+    assert_eventually([true, true]) { [filled_at.call(4), filled_at.call(296)] }
+  end
+
+  def test_interruptions_end_a_loop_that_waits_without_events
+    assert_script_prints "IOError\nInterrupt\ntrapped\nIOError\n", <<~RUBY
+      frame.show
+      Thread.new { sleep 0.2; Thread.main.raise(IOError) }
+      begin; app.main_loop; rescue IOError => e; p e.class; end
+      Thread.new { sleep 0.2; Process.kill(:INT, $$) }
+      begin; app.main_loop; rescue Interrupt => e; p e.class; end
+      trap(:USR1) { puts "trapped"; app.exit_main_loop }
+      Thread.new { sleep 0.2; Process.kill(:USR1, $$) }
+      app.main_loop
+      Thread.new { sleep 0.2; Thread.main.raise(IOError) }
+      begin; Wx::Dialog.new(frame, -1, "modal").show_modal; rescue IOError => e; p e.class; end
+    RUBY
+  end
+
+  def test_a_thread_cannot_run_a_loop_of_its_own_beside_the_main_one
+    assert_script_prints "ThreadError\nThreadError\n", <<~RUBY
+      frame.show
+      Thread.new do
+        sleep 0.1
+        [-> { Wx.yield }, -> { Wx::Dialog.new(frame, -1, "modal").show_modal }].each do |loop|
+          loop.call
+        rescue ThreadError => e
+          p e.class
+        end
+        app.exit_main_loop
+      end
+      app.main_loop
+    RUBY
+  end
+
   def test_the_process_exits_silently_with_windows_open
     assert_script_prints "", "frame.show; frame.evt_window_destroy { p :late }; Wx.yield; exit 4", status: 4
   end

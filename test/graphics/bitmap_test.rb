@@ -33,6 +33,40 @@ class BitmapTest < WxTest
     assert_equal [3, 2], [copy.get_width, copy.get_height]
   end
 
+  # The colours of its three squares: red, blue and green once all are drawn.
+  def squares(image) = [1, 5, 9].map { rgb(image, _1, 1) }
+
+  def test_every_view_of_a_bitmap_shows_all_that_a_dc_drew_on_it
+    red, blue, green, black = [255, 0, 0], [0, 0, 255], [0, 255, 0], [0, 0, 0]
+    {
+      "deselected" => ->(dc) { dc.select_object(Wx::NULL_BITMAP) },
+      "another bitmap selected" => ->(dc) { dc.select_object(Wx::Bitmap.new(2, 2)) },
+      "freed" => :free.to_proc
+    }.each do |how, let_go|
+      bitmap = Wx::Bitmap.new(12, 4)
+      dc = Wx::MemoryDC.new
+      dc.select_object(bitmap)
+      dc.set_pen(Wx::TRANSPARENT_PEN)
+      paint = ->(brush, x) { dc.set_brush(brush) || dc.draw_rectangle(x, 0, 4, 4) }
+      paint.call(Wx::RED_BRUSH, 0)
+      assert_equal [red, black, black], squares(bitmap.convert_to_image), how
+      paint.call(Wx::BLUE_BRUSH, 4)
+      assert_equal [red, blue, black], squares(bitmap.convert_to_image), how
+      paint.call(Wx::GREEN_BRUSH, 8)
+      let_go.call(dc)
+
+      canvas = Wx::MemoryDC.new
+      canvas.select_object(Wx::Bitmap.new(12, 4))
+      canvas.draw_bitmap(bitmap, 0, 0, false)
+      assert_equal [[red, blue, green]] * 3,
+                   [squares(bitmap.convert_to_image), squares(Wx::Bitmap.new(bitmap).convert_to_image),
+                    [1, 5, 9].map { canvas.get_pixel(_1, 1).then { |colour| [colour.red, colour.green, colour.blue] } }],
+                   how
+      canvas.free
+      dc.free
+    end
+  end
+
   def test_files
     Dir.mktmpdir do |folder|
       source = bitmap(8, 8, Wx::RED).convert_to_image

@@ -252,8 +252,18 @@ class DCTest < WxTest
     end
   end
 
+  # A memory DC of one colour.
+  def source(brush)
+    Wx::MemoryDC.new.tap do |dc|
+      dc.select_object(Wx::Bitmap.new(4, 4))
+      dc.set_background(brush)
+      dc.clear
+    end
+  end
+
   def test_a_logical_function_that_cairo_cannot_compose_is_refused
     uncomposed = %i[AND AND_INVERT AND_REVERSE EQUIV NAND NOR OR_INVERT OR_REVERSE SET SRC_INVERT]
+    red = source(Wx::RED_BRUSH)
     image = drawn do |dc|
       filled(dc, Wx::RED_BRUSH)
       %i[CLEAR XOR INVERT NO_OP OR COPY].each do |name|
@@ -262,11 +272,151 @@ class DCTest < WxTest
       end
       uncomposed.each do |name|
         assert_refused { dc.set_logical_function(Wx.const_get(name)) }
+        assert_refused(false) { dc.blit(10, 10, 4, 4, red, 0, 0, Wx.const_get(name)) }
         assert_equal [name, Wx::COPY], [name, dc.get_logical_function]
       end
-      dc.draw_rectangle(0, 0, 10, 20)
+      dc.draw_rectangle(0, 0, 10, 10)
     end
-    assert_equal [RED, WHITE], [rgb(image, 5, 5), rgb(image, 15, 5)]
+    assert_equal [RED, WHITE, WHITE], [rgb(image, 5, 5), rgb(image, 12, 12), rgb(image, 15, 5)]
+  ensure
+    red&.free
+  end
+
+  # Cairo's exclusive or of two opaque colours is black.
+  def test_the_function_that_a_dc_reports_is_the_one_that_it_draws_with
+    red = source(Wx::RED_BRUSH)
+    image = drawn do |dc|
+      filled(dc, Wx::RED_BRUSH)
+      assert dc.blit(0, 0, 4, 4, red, 0, 0, Wx::XOR)
+      assert_equal Wx::COPY, dc.get_logical_function
+      dc.draw_rectangle(5, 0, 4, 4)
+      dc.set_logical_function(Wx::XOR)
+      dc.draw_rectangle(10, 0, 4, 4)
+    end
+    assert_equal [BLACK, RED, BLACK], [rgb(image, 1, 1), rgb(image, 6, 1), rgb(image, 11, 1)]
+
+    # A new bitmap gets the function too.
+    dc = Wx::MemoryDC.new
+    dc.set_logical_function(Wx::XOR)
+    bitmap = Wx::Bitmap.new(4, 4)
+    dc.select_object(bitmap)
+    dc.set_background(Wx::WHITE_BRUSH)
+    dc.clear
+    filled(dc, Wx::RED_BRUSH).draw_rectangle(0, 0, 4, 4)
+    dc.free
+    assert_equal BLACK, rgb(bitmap.convert_to_image, 1, 1)
+  ensure
+    red&.free
+  end
+
+  def test_the_pen_and_brush_that_a_dc_lends_are_the_ones_it_draws_with
+    pen = nil
+    image = drawn(20, 30) do |dc|
+      dc.set_pen(Wx::Pen.new(Wx::BLACK, 1, Wx::SOLID))
+      dc.get_pen.set_colour(Wx::BLUE)
+      dc.get_pen.set_width(3)
+      dc.draw_line(0, 1, 20, 1)
+      pen = dc.get_pen
+      dc.set_pen(Wx::RED_PEN) # From now on the pen is the red one, and changing it leaves the stock pen alone.
+      assert_equal RED, components(pen.get_colour)
+      pen.set_width(5)
+      dc.draw_line(0, 6, 20, 6)
+      pen.set_style(Wx::TRANSPARENT)
+      dc.draw_line(0, 11, 20, 11)
+      pen.set_style(Wx::USER_DASH)
+      pen.set_width(1)
+      pen.set_dashes([2, 2])
+      dc.draw_line(0, 14, 20, 14)
+
+      dc.set_pen(Wx::TRANSPARENT_PEN)
+      dc.set_brush(Wx::Brush.new(Wx::BLACK, Wx::SOLID))
+      dc.get_brush.set_colour(Wx::GREEN)
+      dc.draw_rectangle(0, 16, 5, 5)
+      dc.get_brush.set_style(Wx::TRANSPARENT)
+      dc.draw_rectangle(5, 16, 5, 5)
+      dc.get_brush.set_stipple(solid(255, 0, 255, 4))
+      dc.draw_rectangle(10, 16, 5, 5)
+    end
+    assert_equal [BLUE, BLUE, RED, RED, WHITE, [0, 255, 0], WHITE, [255, 0, 255]],
+                 [[5, 0], [5, 2], [5, 4], [5, 8], [5, 11], [2, 18], [7, 18], [12, 18]].map { |x, y| rgb(image, x, y) }
+    assert_equal [RED, WHITE], [RED, WHITE] & (0...20).map { rgb(image, _1, 14) }, "a dashed line"
+    assert_equal [RED, 1, Wx::SOLID], [components(Wx::RED_PEN.get_colour), Wx::RED_PEN.get_width, Wx::RED_PEN.get_style]
+    assert_ended { pen.get_width }
+  end
+
+  # Arguments for every method of a DC, such that a DC with a bitmap goes on drawing as before.
+  CALLS = <<~RUBY
+    source = Wx::MemoryDC.new.tap { _1.select_object(Wx::Bitmap.new(4, 4)) }
+    bitmap = Wx::Bitmap.new(4, 4)
+    icon = Wx::Icon.new.tap { _1.copy_from_bitmap(bitmap) }
+    points = [Wx::Point.new(0, 0), Wx::Point.new(3, 3), Wx::Point.new(0, 3)]
+    CALLS = {
+      begin_drawing: [], blit: [0, 0, 2, 2, source, 0, 0], calc_bounding_box: [1, 2], clear: [], cross_hair: [1, 2],
+      destroy_clipping_region: [], device_to_logical_x: [3], device_to_logical_x_rel: [3], device_to_logical_y: [3],
+      device_to_logical_y_rel: [3], draw_arc: [0, 0, 5, 5, 2, 2], draw_bitmap: [bitmap, 0, 0, true],
+      draw_check_mark: [0, 0, 4, 4], draw_circle: [3, 3, 2], draw_ellipse: [0, 0, 4, 3],
+      draw_elliptic_arc: [0, 0, 4, 3, 0, 90], draw_icon: [icon, 0, 0], draw_line: [0, 0, 5, 5], draw_lines: [points],
+      draw_point: [1, 1], draw_polygon: [points], draw_rectangle: [0, 0, 4, 4], draw_rotated_text: ["a", 0, 0, 45],
+      draw_spline: [points], draw_text: ["a", 0, 0], draw_rounded_rectangle: [0, 0, 6, 6], end_doc: [],
+      end_drawing: [], end_page: [], flood_fill: [1, 1, Wx::RED], get_background: [], get_background_mode: [],
+      get_brush: [], get_char_height: [], get_char_width: [], get_clipping_box: [], get_font: [],
+      get_logical_function: [], get_map_mode: [], get_optimization: [], get_pen: [], get_pixel: [1, 1], get_size: [],
+      get_text_background: [], get_text_extent: ["ab"], get_text_foreground: [], get_user_scale: [],
+      logical_to_device_x: [3], logical_to_device_x_rel: [3], logical_to_device_y: [3], logical_to_device_y_rel: [3],
+      max_x: [], max_y: [], min_x: [], min_y: [], ok: [], reset_bounding_box: [], set_axis_orientation: [1, 0],
+      set_background: [Wx::RED_BRUSH], set_background_mode: [Wx::SOLID], set_brush: [Wx::RED_BRUSH],
+      set_clipping_region: [0, 0, 4, 4], set_device_origin: [0, 0], set_font: [Wx::NORMAL_FONT],
+      set_logical_function: [Wx::COPY], set_map_mode: [Wx::MM_TEXT], set_optimization: [true],
+      set_palette: [Wx::Palette.new([1], [2], [3])], set_pen: [Wx::RED_PEN], set_text_background: [Wx::RED],
+      set_text_foreground: [Wx::RED], set_user_scale: [1, 1], start_doc: ["doc"], start_page: [],
+      select_object: [Wx::NULL_BITMAP]
+    }
+  RUBY
+
+  FAILURES = [nil, false, 0, -1, "", [0, 0, 0, 0]].map(&:inspect)
+
+  # Without its bitmap a memory DC has no graphics context, and several methods of the toolkit would crash
+  # then, so the calls are made by a script of their own. Each call is on a new DC, which then draws on a bitmap.
+  def test_a_memory_dc_that_has_lost_its_bitmap_is_as_safe_as_a_new_one
+    states = ["nil", "Wx::NULL_BITMAP", "Wx::Icon.new", "Wx::Bitmap.new(0, 0)"]
+    outcome = run_script(<<~RUBY)
+      require "stringio"
+      #{CALLS}
+      [#{states.join(', ')}].each_with_index do |empty, state|
+        CALLS.each do |name, arguments|
+          dc = Wx::MemoryDC.new
+          (dc.select_object(Wx::Bitmap.new(8, 8)); dc.select_object(empty)) if state > 0
+          print state, "\t", name, "\t"
+          $stderr = StringIO.new
+          result = dc.public_send(name, *arguments)
+          warnings = $stderr.string.scan("warning:").size
+          $stderr = STDERR
+          drawn_on = Wx::Bitmap.new(4, 4)
+          dc.select_object(drawn_on)
+          dc.set_pen(Wx::TRANSPARENT_PEN)
+          dc.set_brush(Wx::BLUE_BRUSH)
+          dc.draw_rectangle(0, 0, 4, 4)
+          dc.free
+          result = result.class if result.class.name.start_with?("Wx::")
+          puts [result.inspect, warnings, drawn_on.convert_to_image.get_blue(2, 2)].join("\t")
+        end
+      end
+    RUBY
+    lines = outcome.out.lines
+    assert outcome.status.success?, "#{lines.last}\n#{outcome.err}"
+    by_state = lines.map { _1.chomp.split("\t") }.group_by(&:first).transform_values do |calls|
+      calls.to_h { |_, name, result, warnings, blue| [name, [result, warnings.to_i, blue.to_i]] }
+    end
+    fresh = by_state.delete("0")
+    assert_equal [states.size - 1, 75], [by_state.size, fresh.size]
+    by_state.each do |state, calls|
+      calls.each do |name, (result, warnings, blue)|
+        as_fresh = [result, warnings] == fresh[name].take(2)
+        assert as_fresh || (warnings == 1 && FAILURES.include?(result)), "#{states[state.to_i]}: #{name} gave #{result}"
+        assert_equal [name, 255], [name, blue]
+      end
+    end
+    assert_equal [255], fresh.values.map(&:last).uniq
   end
 
   def test_bad_arguments_draw_nothing

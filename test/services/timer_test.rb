@@ -30,7 +30,8 @@ class TimerTest < WxTest
     assert_refused(false) { repeating.start(-2) }
   end
 
-  # Were each idle wait to run its full course, these ticks would take two minutes.
+  # Were the loop to linger after each event, as it once did for the interpreter's threads, these ticks would take
+  # two minutes.
   def test_the_main_loop_keeps_up_with_a_timer_that_the_script_dropped
     assert_script_prints "", <<~RUBY
       ticks = 0

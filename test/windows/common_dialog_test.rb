@@ -24,6 +24,26 @@ class CommonDialogTest < WxTest
     @top_level_windows.clear
   end
 
+  # The script's dialog is never mapped itself; the native one stands for it.
+  def test_a_dialog_is_shown_exactly_while_its_native_one_is_on_the_screen
+    viewable = ->(id) { tool("xwininfo", "-id", id).include?("Map State: IsViewable") }
+    all_kinds(frame).grep_v(Wx::MessageDialog).each do |dialog|
+      dialog.set_title("On the screen")
+      seen = []
+      look = -> { seen << [active_title, viewable[active_modal], dialog.is_shown] }
+      ended = lambda do
+        dialog.end_modal(Wx::ID_OK)
+        seen << dialog.is_shown
+      end
+      refute dialog.is_shown, dialog.class
+      assert_equal Wx::ID_CANCEL, answering(look, "Escape") { dialog.show_modal }
+      refute dialog.is_shown, dialog.class
+      assert_equal Wx::ID_OK, answering(look, ended) { dialog.show_modal }
+      assert_equal [["On the screen", true, true]] * 2 << false, seen, dialog.class
+      refute dialog.is_shown, dialog.class
+    end
+  end
+
   def test_one_that_is_never_destroyed_does_not_keep_the_main_loop_running
     assert_script_prints "0\n", <<~RUBY
       Wx::MessageDialog.new

@@ -37,6 +37,7 @@ class FileDialogTest < WxTest
     dialog.set_message("Save it")
     dialog.set_wildcard("Text|*.txt|Pictures|*.png")
     dialog.set_filter_index(1)
+    [2, -1].each { |index| assert_refused { dialog.set_filter_index(index) } }
     dialog.set_path(path("new.png"))
     assert_equal Wx::ID_CANCEL, answering(-> { type "lost" }, insisting("Escape")) { dialog.show_modal }
     assert_equal path("new.png"), dialog.get_path
@@ -44,6 +45,22 @@ class FileDialogTest < WxTest
     titled = -> { assert_equal "Save it", active_title }
     assert_equal Wx::ID_OK, answering(titled, -> { type "typed" }, insisting("Return")) { dialog.show_modal }
     assert_equal [path("typed.png"), 1], [dialog.get_path, dialog.get_filter_index]
+  end
+
+  def test_filters_are_counted_as_the_native_dialog_counts_them
+    dialog = Wx::FileDialog.new(frame)
+    {
+      "*.*" => 1, "" => 1, "*.txt;*.png" => 1, "Text|*.txt" => 1, "Text|*.txt|Pictures" => 2, "A|*.a|B|*.b|C|*.c" => 3
+    }.each do |wildcard, count|
+      dialog.set_wildcard(wildcard)
+      dialog.set_filter_index(count - 1)
+      assert_refused { dialog.set_filter_index(count) }
+      assert_equal count - 1, dialog.get_filter_index, wildcard
+    end
+    # As with the toolkit's own dialog, a new wildcard starts again from its first filter.
+    dialog.set_wildcard("Text|*.txt")
+    assert_equal 0, dialog.get_filter_index
+    assert_equal Wx::ID_CANCEL, answering("Escape") { dialog.show_modal }
   end
 
   def test_several_files_of_which_the_default_wildcard_hides_none

@@ -1,5 +1,6 @@
 #include "core/binding/errors.h"
 
+#include <ruby/thread.h>
 #include <ruby/vm.h>
 #include <wx/debug.h>
 #include <wx/string.h>
@@ -61,8 +62,11 @@ Value absorb_exception() noexcept {
     throw;
   } catch (const Jump&) {
   } catch (const Refusal& refusal) {
+    // The collector does not look into the exception, and `warn` runs Ruby code.
+    VALUE result = refusal.result.raw;
     warn(current_method_name() + ": " + refusal.reason);
-    return refusal.result;
+    RB_GC_GUARD(result);
+    return {result};
   } catch (const Error& error) {
     make_pending(error);
   } catch (const std::bad_alloc&) {
@@ -178,6 +182,33 @@ VALUE protect(VALUE (*function)(VALUE), VALUE argument, Holding holding) {
   return result;
 }
 
+Unlocked run_unlocked(void (*function)(void*), void* data, void (*wake)()) {
+  if (context.pending_jump || !ruby_native_thread_p()) return Unlocked::not_now;
+
+  struct Call {
+    void (*function)(void*);
+    void* data;
+    void (*wake)();
+  } call{function, data, wake};
+  const auto run = [](void* address) -> void* {
+    const auto& call = *static_cast<Call*>(address);
+    call.function(call.data);
+    return address;
+  };
+  const auto cut_short = [](void* address) { static_cast<Call*>(address)->wake(); };
+
+  const bool in_call = std::exchange(context.in_call, false);
+  EventLoop* const loop = std::exchange(context.loop, nullptr);
+  ++context.depth;
+  context.wake_waiting = wake;
+  const void* const ran = rb_thread_call_without_gvl2(run, &call, cut_short, &call);
+  context.wake_waiting = nullptr;
+  --context.depth;
+  context.in_call = in_call;
+  context.loop = loop;
+  return ran ? Unlocked::ran : Unlocked::interrupted;
+}
+
 void defer_exception(InLoop in_loop) noexcept {
   absorb_exception();
   if (in_loop == InLoop::print_anywhere && context.pending_jump && pending_jump_is_ordinary_error()) {
@@ -204,6 +235,8 @@ VALUE boundary(VALUE self, int argc, const VALUE* argv, MethodBody body, Failure
     result = absorb_exception().raw;
   }
   context.in_call = false;
+  if (context.wake_waiting) [[unlikely]]
+    context.wake_waiting();
 
   if (context.pending_jump) [[unlikely]]
     rb_jump_tag(std::exchange(context.pending_jump, 0));

@@ -50,6 +50,9 @@ struct Context {
   // The tag of a Ruby jump that waits for the stack to unwind. No Ruby code runs in the meantime, which
   // keeps the jump's payload intact and other threads out.
   int pending_jump = 0;
+  // Set while the main thread waits without the interpreter lock: wakes it, since another thread's call may have
+  // changed what it waits for.
+  void (*wake_waiting)() = nullptr;
 };
 
 extern constinit Context context;
@@ -72,6 +75,19 @@ Value protect(F function, Holding holding = Holding::objects) {
     }
   };
   return {protect(run, reinterpret_cast<VALUE>(&function), holding)};
+}
+
+// Runs `function` without the interpreter lock, so that the interpreter's other threads run meanwhile, as they would
+// in Ruby code beneath C++ frames. It must touch nothing of Ruby's or the toolkit's, and must return soon after
+// `wake`, which may be called from any thread. Nothing runs if an interrupt is due (Thread#raise, a signal, another
+// thread's turn), or if this is no time for Ruby code.
+enum class Unlocked { ran, interrupted, not_now };
+
+Unlocked run_unlocked(void (*function)(void*), void* data, void (*wake)());
+
+template <class F>
+Unlocked run_unlocked(F& function, void (*wake)()) {
+  return run_unlocked([](void* address) { (*static_cast<F*>(address))(); }, &function, wake);
 }
 
 // What becomes of a StandardError or ScriptError that Ruby code raises under an event loop. With
