@@ -2,6 +2,7 @@
 
 #include <wx/display.h>
 
+#include "platform/native_window.h"
 #include "windows/bounded_size.h"
 #include "windows/virtual_size.h"
 #include "windows/window.h"
@@ -41,6 +42,14 @@ class OversizeFilter : public wxEventFilter {
   }
 };
 
+// GTK shows a hidden top-level window that is raised, and lays it out in the middle of that. A block that raised it
+// again from its size event would find it shown but without a native window, which aborts the process. Realized first,
+// it has one.
+void raise(wxWindow& window) {
+  if (window.IsTopLevel() && !window.IsShown() && window.GetHandle()) platform::realize(window.GetHandle());
+  window.Raise();
+}
+
 using Direction = Optional<int, wxBOTH>;
 using Bound = Optional<int, wxDefaultCoord>;
 using SideBound = Optional<Side, wxDefaultCoord>;
@@ -55,7 +64,7 @@ void define_position(Generated<wxWindow> klass) {
       .method("centre", [](wxWindow& window, Direction direction) { centre(window, direction); })
       .method("centre_on_parent", [](wxWindow& window, Direction direction) { centre(window, direction); })
       .method("centre_on_screen", [](wxWindow& window, Direction direction) { centre_on_screen(window, direction); })
-      .method<&wxWindow::Raise>("raise")
+      .method<raise>("raise")
       .method<&wxWindow::Lower>("lower")
       .method("client_to_screen", [](wxWindow& window, wxPoint point) { return window.ClientToScreen(point); })
       .method("screen_to_client", [](wxWindow& window, wxPoint point) { return window.ScreenToClient(point); })

@@ -62,6 +62,20 @@ class WindowTest < WxTest
     assert_eventually([640, 512]) { screen_position(window) }
   end
 
+  # GTK shows a hidden top-level window that is raised, and sends its size event from the middle of that, where a
+  # second raise would find it shown but without a native window.
+  def test_a_hidden_top_level_window_shows_when_raised_also_from_its_own_size_event
+    [new_frame(title: "raised frame"), closed_afterwards(Wx::Dialog.new(frame, -1, "raised dialog"))].each do |window|
+      sizes = 0
+      window.evt_size { |event| event.skip(window.raise.nil? && sizes += 1) }
+      assert_nil window.raise
+      wait_until("the window on the screen") do
+        visible = xdotool("search", "--onlyvisible", "--name", window.get_title).split.include?(window.get_hwnd.to_s)
+        sizes.positive? && visible && window.is_shown
+      end
+    end
+  end
+
   def test_virtual_size_keeps_within_its_hints
     window = child
     window.set_virtual_size_hints(200, 300, 400, -1)
