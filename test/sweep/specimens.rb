@@ -174,12 +174,12 @@ class Specimens
   end
 
   def handing_out
-    @handing_out = true
+    outer, @handing_out = @handing_out, true
     yield
   rescue StandardError
     nil
   ensure
-    @handing_out = false
+    @handing_out = outer
   end
 
   def make(klass)
