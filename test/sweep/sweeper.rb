@@ -39,11 +39,13 @@ class Sweeper
 
   # Whatever the calls write goes into a folder of the sweep's own.
   def run
-    Dir.chdir(Dir.mktmpdir("sweep"))
-    start_answering
-    sweep_class_methods
-    sweep_instance_methods if @owner.is_a?(Class)
-    @specimens.clear
+    Dir.mktmpdir("sweep") do |folder|
+      Dir.chdir(folder)
+      start_answering
+      sweep_class_methods
+      sweep_instance_methods if @owner.is_a?(Class)
+      @specimens.clear
+    end
     @journal.puts "done"
   end
 
