@@ -3,6 +3,7 @@
 require "minitest/autorun"
 require "open3"
 require "stringio"
+require "tmpdir"
 require "wxCorvisto"
 require "support/desktop"
 require "support/modals"
@@ -34,8 +35,13 @@ class WxTest < Minitest::Test
     assert_empty $stderr.string, "unexpected output on $stderr"
   ensure
     $stderr = STDERR
+    FileUtils.remove_entry(@folder) if @folder
     super
   end
+
+  # This test's own temporary folder, which goes with the test, and a file in it.
+  def folder = @folder ||= Dir.mktmpdir
+  def path(name) = File.join(folder, name)
 
   # This test's frame; hidden until it is passed to `show`.
   def frame = @frame ||= new_frame

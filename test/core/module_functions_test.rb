@@ -3,31 +3,23 @@
 require "test_helper"
 require "etc"
 require "socket"
-require "tmpdir"
 require_relative "../../bin/support/virtual_display"
 
 class ModuleFunctionsTest < WxTest
   CHOICES = ["Which?", "Choice", %w[one two three]].freeze
 
-  def setup
-    @folder = Dir.mktmpdir
-  end
-
-  def teardown = FileUtils.remove_entry(@folder)
-
   def tips(first, text = "first\n# a comment\nsecond\n")
-    path = File.join(@folder, "tips.txt")
-    File.write(path, text)
-    Wx.create_file_tip_provider(path, first)
+    File.write(path("tips.txt"), text)
+    Wx.create_file_tip_provider(path("tips.txt"), first)
   end
 
   def test_the_system
     assert_equal [Etc.getpwuid.name, Socket.gethostname[/[^.]*/], Dir.home],
                  [Wx.get_user_id, Wx.get_host_name, Wx.get_home_dir]
-    Dir.chdir(@folder) do
+    Dir.chdir(folder) do
       Dir.mkdir("Grüße")
       assert_equal [true, false], ["Grüße", "missing"].map { |name| Wx.set_working_directory(name) }
-      assert_equal "#{File.realpath(@folder)}/Grüße", Wx.get_cwd
+      assert_equal "#{File.realpath(folder)}/Grüße", Wx.get_cwd
     end
   end
 

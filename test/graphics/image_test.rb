@@ -1,23 +1,12 @@
 # frozen_string_literal: true
 
 require "test_helper"
-require "tmpdir"
 
 class ImageTest < WxTest
   Wx.init_all_image_handlers
 
   # Four by three, each pixel of its own colour.
   PIXELS = (0...12).map { |i| [i * 20, 255 - (i * 20), (i * 7) % 256].pack("C3") }.join.b.freeze
-
-  def setup
-    @folder = Dir.mktmpdir
-  end
-
-  def teardown
-    FileUtils.remove_entry(@folder)
-  end
-
-  def path(name) = File.join(@folder, name)
 
   def picture = Wx::Image.new(4, 3, PIXELS)
 

@@ -1,19 +1,8 @@
 # frozen_string_literal: true
 
 require "test_helper"
-require "tmpdir"
 
 class StreamTest < WxTest
-  def setup
-    @folder = Dir.mktmpdir
-  end
-
-  def teardown
-    FileUtils.remove_entry(@folder)
-  end
-
-  def path(name) = File.join(@folder, name)
-
   def input(bytes, name = "input.bin")
     File.binwrite(path(name), bytes)
     Wx::URL.new("file://#{path(name)}").get_input_stream

@@ -1,7 +1,6 @@
 # frozen_string_literal: true
 
 require "test_helper"
-require "tmpdir"
 require_relative "peers"
 
 class UrlTest < WxTest
@@ -18,19 +17,6 @@ class UrlTest < WxTest
     peer.write(body[0, Integer(ARGV[1] || body.bytesize)])
     peer.close
   RUBY
-
-  def setup
-    @folder = Dir.mktmpdir
-  end
-
-  # The peers read from the folder until they stop.
-  def teardown
-    super
-  ensure
-    FileUtils.remove_entry(@folder)
-  end
-
-  def path(name) = File.join(@folder, name)
 
   def picture
     Wx.init_all_image_handlers

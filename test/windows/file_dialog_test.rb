@@ -2,17 +2,11 @@
 
 require "test_helper"
 require "fileutils"
-require "tmpdir"
 
 class FileDialogTest < WxTest
   def setup
-    @directory = Dir.mktmpdir
     FileUtils.touch(%w[a.txt b.txt c.png readme].map { |name| path(name) })
   end
-
-  def teardown = FileUtils.remove_entry(@directory)
-
-  def path(name) = File.join(@directory, name)
 
   def selection(dialog) = %i[get_directory get_filename get_path get_filenames get_paths].map { dialog.send(_1) }
 
@@ -65,24 +59,24 @@ class FileDialogTest < WxTest
 
   def test_several_files_of_which_the_default_wildcard_hides_none
     FileUtils.rm([path("b.txt"), path("c.png")])
-    dialog = Wx::FileDialog.new(frame, "Open", @directory, "a.txt", nil, Wx::MULTIPLE)
+    dialog = Wx::FileDialog.new(frame, "Open", folder, "a.txt", nil, Wx::MULTIPLE)
     assert_equal Wx::ID_OK, answering(insisting("ctrl+a", "alt+o")) { dialog.show_modal }
-    assert_equal [@directory, "a.txt", path("a.txt"), %w[a.txt readme], [path("a.txt"), path("readme")]],
+    assert_equal [folder, "a.txt", path("a.txt"), %w[a.txt readme], [path("a.txt"), path("readme")]],
                  selection(dialog)
   end
 
   def test_directory_dialog
     Dir.mkdir(path("inner"))
-    dialog = Wx::DirDialog.new(frame, nil, @directory)
+    dialog = Wx::DirDialog.new(frame, nil, folder)
     assert_equal ["Choose a directory", "wxDirCtrl"], [dialog.get_title, dialog.get_name]
-    assert_equal [Wx::ID_CANCEL, @directory], [answering("Escape") { dialog.show_modal }, dialog.get_path]
+    assert_equal [Wx::ID_CANCEL, folder], [answering("Escape") { dialog.show_modal }, dialog.get_path]
     enter = ["ctrl+l", -> { type path("inner") }, insisting("Return")]
     assert_equal [Wx::ID_OK, path("inner")], [answering(*enter) { dialog.show_modal }, dialog.get_path]
   end
 
   def test_selectors
     {
-      -> { Wx.file_selector("Pick", @directory, "b.txt", "", "*.txt", Wx::MULTIPLE, frame) } => "b.txt",
+      -> { Wx.file_selector("Pick", folder, "b.txt", "", "*.txt", Wx::MULTIPLE, frame) } => "b.txt",
       -> { Wx.load_file_selector("picture", "png", path("c.png")) } => "c.png",
       -> { Wx.save_file_selector("text", ".txt", path("new.txt"), frame) } => "new.txt"
     }.each { |selector, name| assert_equal path(name), answering(insisting("Return"), &selector) }
