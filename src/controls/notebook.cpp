@@ -118,9 +118,14 @@ bool delete_all_pages(wxNotebook& book) {
 // The notebook would keep a page that is deleted, so a page leaves it when it ends, even if it is deleted only later.
 // While the notebook handles an event or changes its pages, GTK may be switching them; the page then leaves just
 // before its deletion, which waits for that.
+bool is_busy_with(const wxWindow& window) {
+  const auto* const book = dynamic_cast<const wxBookCtrlBase*>(window.GetParent());
+  return book && (is_dispatching(*book) || is_in_change(*book));
+}
+
 void release_page(wxWindow& window) {
   auto* const book = dynamic_cast<wxBookCtrlBase*>(window.GetParent());
-  if (!book || is_dispatching(*book) || is_in_change(*book)) return;
+  if (!book || is_busy_with(window)) return;
   const int index = book->FindPage(&window);
   if (index == wxNOT_FOUND) return;
   const PageChange change(*book);
@@ -143,6 +148,7 @@ constexpr auto new_notebook = [](Arguments arguments) {
 
 void define_Notebook(HandWritten<wxNotebook> klass) {
   on_window_end(release_page);
+  on_window_hide(is_busy_with);  // Hidden, a page would switch GTK's pages in the middle of the switch.
   klass.constructor(new_notebook)
       .method<add_page>("add_page")
       .method<insert_page>("insert_page")

@@ -163,6 +163,18 @@ class NotebookTest < WxTest
     assert_equal [TEXTS, 0], [texts(book), book.get_selection]
   end
 
+  # GTK shows another page when the shown one is removed, and hiding a page in the middle of that crashed it.
+  def test_a_block_of_the_switch_that_a_removal_starts_may_end_the_pages
+    book = notebook
+    pages = Array.new(3) { book.get_page(_1) }
+    book.set_selection(1)
+    show
+    book.evt_notebook_page_changing(book.get_id) { |event| event.skip(book.destroy_children) }
+    assert book.remove_page(1)
+    assert_eventually(0) { book.get_page_count }
+    assert pages.all? { ended?(_1) }
+  end
+
   def test_a_page_leaves_the_notebook_when_it_ends
     book = notebook
     first, second, third = Array.new(3) { book.get_page(_1) }

@@ -5,6 +5,7 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <list>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace {
 auto& waiting_actions = *new std::vector<std::function<void()>>;
 auto& waiting_windows = *new std::list<wxWeakRef<wxWindow>>;
 auto& window_releasers = *new std::vector<void (*)(wxWindow&)>;
+auto& hide_checks = *new std::vector<bool (*)(const wxWindow&)>;
 
 void release_window(wxWindow& window) {
   for (const auto release : window_releasers) release(window);
@@ -64,7 +66,7 @@ void hide_top_level_windows_in(wxWindow& window) {
 
 void delete_later(wxWindow& window) {
   waiting_windows.emplace_back(&window);
-  window.Hide();
+  if (std::ranges::none_of(hide_checks, [&](const auto must_stay) { return must_stay(window); })) window.Hide();
   hide_top_level_windows_in(window);
   wxWakeUpIdle();
 }
@@ -96,6 +98,8 @@ void destroy_window(wxWindow& window) {
 }
 
 void on_window_end(void (*release)(wxWindow&)) { window_releasers.push_back(release); }
+
+void on_window_hide(bool (*must_stay)(const wxWindow&)) { hide_checks.push_back(must_stay); }
 
 void delete_pending_objects() {
   // Beneath a call that has not declared its loop, the toolkit is yielding in the middle of something.

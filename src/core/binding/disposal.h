@@ -37,6 +37,10 @@ void destroy_window(wxWindow& window);
 // runs when any window has ended, and again before one that had to wait is deleted. It does not throw.
 void on_window_end(void (*release)(wxWindow&));
 
+// Announces a function that tells whether an ended window must stay as it is on the screen until it is deleted,
+// because the toolkit is in the middle of something with it that hiding it would upset.
+void on_window_hide(bool (*must_stay)(const wxWindow&));
+
 // Takes over the toolkit's own deferred deletions and carries out all that are safe now. For idle time.
 void delete_pending_objects();
 
