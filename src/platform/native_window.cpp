@@ -79,14 +79,31 @@ bool can_hold_children(const wxWindow& window) {
          dynamic_cast<const wxStaticBox*>(&window);
 }
 
-void release_unlisted_widget(wxWindow& window) {
+namespace {
+
+// Whether the window's widget has a GTK parent that does not list it among its children.
+bool is_unlisted(const wxWindow& window) {
   GtkWidget* const widget = window.GetHandle();
   GtkWidget* const parent = widget && !window.IsTopLevel() ? gtk_widget_get_parent(widget) : nullptr;
-  if (!GTK_IS_CONTAINER(parent)) return;
+  if (!GTK_IS_CONTAINER(parent)) return false;
   GList* const children = gtk_container_get_children(GTK_CONTAINER(parent));
   const bool is_listed = g_list_find(children, widget);
   g_list_free(children);
-  if (!is_listed) gtk_widget_unparent(widget);
+  return !is_listed;
+}
+
+}  // namespace
+
+void release_unlisted_widget(wxWindow& window) {
+  if (is_unlisted(window)) gtk_widget_unparent(window.GetHandle());
+}
+
+void unrealize_unlisted_widgets(wxWindow& window) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (child->IsTopLevel()) continue;
+    unrealize_unlisted_widgets(*child);
+    if (is_unlisted(*child) && gtk_widget_get_realized(child->GetHandle())) gtk_widget_unrealize(child->GetHandle());
+  }
 }
 
 void set_owner(wxWindow& top_level, wxWindow* owner) {

@@ -29,6 +29,11 @@ bool can_hold_children(const wxWindow& window);
 // a child that is no page. The toolkit's Reparent leaves such a widget where it is, and it outlives that parent.
 void release_unlisted_widget(wxWindow& window);
 
+// Unrealizes such widgets within the window, which is about to move. GTK unrealizes only what the parents list, and
+// the rest would stay realized for a top-level window that is no longer theirs: one that is hidden has no native
+// window then, and GTK aborts when such a widget is destroyed there.
+void unrealize_unlisted_widgets(wxWindow& window);
+
 // Tells the window manager whom a top-level window belongs to; null for nobody.
 void set_owner(wxWindow& top_level, wxWindow* owner);
 

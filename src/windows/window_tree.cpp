@@ -101,6 +101,7 @@ bool reparent(wxWindow& window, wxWindow* parent) {
   refuse_unless(!is_being_drawn(&window) && !is_being_drawn(parent),
                 "a window cannot change its parent while its top-level window is drawn");
   platform::release_unlisted_widget(window);
+  platform::unrealize_unlisted_widgets(window);
   return window.Reparent(parent ? parent : &shelter());
 }
 

@@ -147,6 +147,26 @@ class WindowTest < WxTest
     assert_eventually([0, 0, 255]) { screen_pixel(moved) }
   end
 
+  # GTK unrealizes only the widgets that their parents list, and a notebook lists none of its children but pages.
+  # Left realized for a window that no longer holds them, they abort GTK when they are deleted in a hidden one.
+  def test_a_notebook_takes_its_children_that_are_no_pages_along_when_it_moves
+    assert_script_prints("hidden\nhidden\n", <<~RUBY)
+      [false, true].each do |in_panel|
+        owner = Wx::Frame.new(nil, -1, "owner")
+        holder = in_panel ? Wx::Panel.new(owner, -1) : owner
+        book = Wx::Notebook.new(holder, -1)
+        book.get_handle # realizes the notebook, and so each child that it gets from now on
+        2.times { Wx::Window.new(book, -1) }
+        dialog = Wx::Dialog.new(owner, -1, "hidden")
+        moved = in_panel ? holder : book
+        moved.reparent(dialog)
+        puts moved.get_parent.get_label
+        owner.destroy
+        Wx.yield
+      end
+    RUBY
+  end
+
   def test_focus_and_capture
     first = child
     second = child
