@@ -60,8 +60,11 @@ void run_in_loop_when(bool (*condition)(), void (*action)()) {
   static GSourceFuncs functions{
       .prepare = [](GSource* source, int*) { return is_ready(source); },
       .check = is_ready,
+      // GLib dispatches a source that it once found ready without asking it again, even in a later iteration: the
+      // toolkit's idle handler looks for pending events in the middle of a dispatch, after which the loop may return
+      // and its condition no longer hold.
       .dispatch = [](GSource* source, GSourceFunc, void*) -> gboolean {
-        static_cast<ConditionSource*>(source)->action();
+        if (is_ready(source)) static_cast<ConditionSource*>(source)->action();
         return G_SOURCE_CONTINUE;
       },
   };

@@ -76,6 +76,22 @@ class EventLoopTest < WxTest
     assert_equal :thrown, catch(:out) { dialog.show_modal }
   end
 
+  # While idle blocks ask for more, the toolkit looks for pending events, which finds the dialog's loop due to stop
+  # just before that loop returns by itself.
+  def test_a_dialog_ended_by_an_idle_block_that_asks_for_more_leaves_later_loops_alone
+    assert_script_prints "1\nyielded\n", <<~RUBY
+      dialog = Wx::Dialog.new(frame)
+      idles = 0
+      dialog.evt_idle do |event|
+        dialog.end_modal(1) if idles.zero?
+        event.request_more if (idles += 1) < 3
+      end
+      p dialog.show_modal
+      Wx.yield
+      puts "yielded"
+    RUBY
+  end
+
   def test_exit_and_interrupt_leave_all_loops
     assert_script_prints "ensured\n", <<~RUBY, status: 3
       steps = [-> { Wx::Dialog.new(frame).show_modal }, -> { Wx.message_box("Inner") }, -> { exit 3 }]
