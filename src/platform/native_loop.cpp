@@ -25,6 +25,8 @@ bool is_over(GtkWindow* window, GtkWidget* owner) {
 }
 
 GPollFunc toolkit_poll = nullptr;
+// Looked up beforehand, since a signal handler may wake it.
+GMainContext* default_context = nullptr;
 int (*waiting)(Poll, void*, unsigned, int) = nullptr;
 
 int call_toolkit_poll(void* descriptors, unsigned count, int timeout) {
@@ -39,12 +41,14 @@ int poll_through_waiting(GPollFD* descriptors, unsigned count, int timeout) {
 
 void wait_for_events_through(int (*wait)(Poll poll, void* descriptors, unsigned count, int timeout)) {
   // A host application may have a poll of its own, which goes on doing the waiting.
-  toolkit_poll = g_main_context_get_poll_func(nullptr);
+  default_context = g_main_context_default();
+  toolkit_poll = g_main_context_get_poll_func(default_context);
   waiting = wait;
-  g_main_context_set_poll_func(nullptr, poll_through_waiting);
+  g_main_context_set_poll_func(default_context, poll_through_waiting);
 }
 
-void wake_loops() { g_main_context_wakeup(nullptr); }
+// This only writes to the context's wakeup descriptor, as GLib's own signal handlers do.
+void wake_loops() { g_main_context_wakeup(default_context); }
 
 void flush_display() {
   if (GdkDisplay* display = gdk_display_get_default()) gdk_display_flush(display);

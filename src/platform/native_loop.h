@@ -15,7 +15,7 @@ using Poll = int (*)(void* descriptors, unsigned count, int timeout);
 // Has every loop wait for events through `wait`, which is to call `poll` with the rest of its arguments.
 void wait_for_events_through(int (*wait)(Poll poll, void* descriptors, unsigned count, int timeout));
 
-// Makes a loop that is waiting for events look again at once. Safe from any thread.
+// Makes a loop that is waiting for events look again at once. Safe from any thread and in a signal handler.
 void wake_loops();
 
 // A window that was hidden stays on the screen until this is done, as every loop does by itself.

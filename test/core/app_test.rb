@@ -141,6 +141,20 @@ class AppTest < WxTest
     RUBY
   end
 
+  # The interpreter would otherwise start a thread for each wait, just to pass signals on, and could lose one
+  # that came while the wait began.
+  def test_a_lone_main_thread_waits_without_others
+    assert_script_prints "0\n", <<~RUBY
+      GC.disable
+      ticks = 0
+      frame.evt_timer(-1) { (ticks += 1) == 50 && app.exit_main_loop }
+      Wx::Timer.new(frame).start(2)
+      before = ObjectSpace.each_object(Thread).count
+      app.main_loop
+      p ObjectSpace.each_object(Thread).count - before
+    RUBY
+  end
+
   def test_a_thread_cannot_run_a_loop_of_its_own_beside_the_main_one
     assert_script_prints "ThreadError\nThreadError\n", <<~RUBY
       frame.show

@@ -88,4 +88,6 @@ class Runner
 end
 
 $stdout.sync = true
+# A shell ignores interrupts for what it starts in the background, and the tests' processes would inherit that.
+trap(:INT, "DEFAULT")
 exit Runner.new(ARGV).run

@@ -15,12 +15,20 @@ module Scripts
       input.close
       readers = outputs.map { |output| Thread.new { output.read } }
       unless process.join(Desktop::TIME_LIMIT * 3)
+        stacks = stacks_of(process.pid)
         Process.kill(:KILL, process.pid)
-        readers.each(&:join)
-        flunk "the script did not finish:\n#{source}"
+        out, err = readers.map(&:value)
+        flunk "the script did not finish:\n#{source}\nIt printed:\n#{out}#{err}\n#{stacks}"
       end
       Outcome.new(*readers.map(&:value), process.value)
     end
+  end
+
+  # Where a process that hangs is waiting, if a debugger is at hand.
+  def stacks_of(pid)
+    return "" unless system("command -v gdb >/dev/null")
+
+    tool("gdb", "-batch", "-p", pid, "-ex", "thread apply all backtrace 30").lines.grep(/^(Thread|#)/).join
   end
 
   # How many megabytes the peak memory of a process of its own grows while it runs `code` `count` times. The

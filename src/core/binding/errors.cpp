@@ -201,7 +201,9 @@ Unlocked run_unlocked(void (*function)(void*), void* data, void (*wake)()) {
   EventLoop* const loop = std::exchange(context.loop, nullptr);
   ++context.depth;
   context.wake_waiting = wake;
-  const void* const ran = rb_thread_call_without_gvl2(run, &call, cut_short, &call);
+  // A signal handler may then wake the function itself. Otherwise the interpreter would start a thread of its own
+  // for each call of a script that has no others, just to pass signals on.
+  const void* const ran = rb_nogvl(run, &call, cut_short, &call, RB_NOGVL_INTR_FAIL | RB_NOGVL_UBF_ASYNC_SAFE);
   context.wake_waiting = nullptr;
   --context.depth;
   context.in_call = in_call;

@@ -79,8 +79,9 @@ Value protect(F function, Holding holding = Holding::objects) {
 
 // Runs `function` without the interpreter lock, so that the interpreter's other threads run meanwhile, as they would
 // in Ruby code beneath C++ frames. It must touch nothing of Ruby's or the toolkit's, and must return soon after
-// `wake`, which may be called from any thread. Nothing runs if an interrupt is due (Thread#raise, a signal, another
-// thread's turn), or if this is no time for Ruby code.
+// `wake`, which may be called from any thread and from a signal handler, so it may only do what is safe there.
+// Nothing runs if an interrupt is due (Thread#raise, a signal, another thread's turn), or if this is no time for
+// Ruby code.
 enum class Unlocked { ran, interrupted, not_now };
 
 Unlocked run_unlocked(void (*function)(void*), void* data, void (*wake)());
