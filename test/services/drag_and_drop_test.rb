@@ -23,18 +23,22 @@ class DragAndDropTest < WxTest
     @drag = [source, flags]
     follow_the_pointer unless defined?(@result)
     @result = nil
+    @trace = []
     position = screen_position(@from, 50, STARTS.rotate!.first)
     moves = drag_steps(screen_position(@to, 30, 40))
-    while_idle(-> { moves.shift&.call if dragging? }) do
+    while_idle(-> { (@trace << :step) && moves.shift&.call if dragging? && !moves.empty? }) do
       press_at(position)
-      wait_until("the drag to end") { @result }
+      wait_until(-> { "the drag to end, after #{@trace}" }) { @result }
     end
   ensure
     xdotool("mouseup", 1)
   end
 
   def follow_the_pointer
-    @from.evt_left_down { @result = @drag.first.do_drag_drop(@drag.last) }
+    @from.evt_left_down do
+      @trace << :pressed
+      @result = @drag.first.do_drag_drop(@drag.last)
+    end
     @from.evt_enter_window { |event| event.skip.tap { @pointer_inside = true } }
     @from.evt_leave_window { |event| event.skip.tap { @pointer_inside = false } }
   end

@@ -9,7 +9,8 @@ module Desktop
 
   singleton_class.attr_accessor :last_click
 
-  # Processes events until the block gives a true value, and returns that.
+  # Processes events until the block gives a true value, and returns that. `what` may be a lambda that tells
+  # what has happened by the time it fails.
   def wait_until(what = "the condition")
     deadline = now + TIME_LIMIT
     loop do
@@ -17,7 +18,7 @@ module Desktop
       result = yield
       return result if result
 
-      flunk "timed out waiting for #{what}" if now > deadline
+      flunk "timed out waiting for #{what.respond_to?(:call) ? what.call : what}" if now > deadline
       sleep 0.005
     end
   end
