@@ -36,8 +36,14 @@ module Desktop
   # Shows a top-level window, and waits until it is active and knows where it is.
   def show(window = frame)
     window.show
-    wait_until("the window to be active") { xdotool("getactivewindow").to_i == window.get_hwnd }
+    active(window)
     wait_until("the window to be laid out") { settled?(window) }
+    window
+  end
+
+  # Waits until the window manager counts the window as the active one, which its keys act on.
+  def active(window)
+    wait_until("the window to be active") { xdotool("getactivewindow").to_i == window.get_hwnd }
     window
   end
 

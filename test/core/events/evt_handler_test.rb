@@ -51,9 +51,11 @@ class EvtHandlerTest < WxTest
     xdotool("windowsize", frame.get_hwnd, client[0] + 50, client[1] + 20)
     assert_eventually([before[0] + 50, before[1] + 20]) { size }
 
+    active(frame)
     press("alt+F4")
     assert_eventually([true]) { @log }
     refute ended?(frame)
+    active(frame)
     press("alt+F4")
     wait_until { ended?(frame) }
   end
