@@ -26,7 +26,13 @@ class DragAndDropTest < WxTest
     @trace = []
     position = screen_position(@from, 50, STARTS.rotate!.first)
     moves = drag_steps(screen_position(@to, 30, 40))
-    while_idle(-> { (@trace << :step) && moves.shift&.call if dragging? && !moves.empty? }) do
+    step = lambda do
+      next if moves.empty? || !dragging?
+
+      @trace << :step
+      moves.shift&.call
+    end
+    while_idle(step) do
       press_at(position)
       wait_until(-> { "the drag to end, after #{@trace}" }) { @result }
     end
